@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     TVeltraApplication application(argc, argv);
     TProgram program;
-    CreateWindows(program);
-    program.Started->show();
+    TWindows windows;
+    CreateWindows(program, windows);
+    windows.Started->show();
     return application.exec();
 }

@@ -123,7 +123,7 @@ std::vector<TLinkLabel*> HelpLinks(const THelpLink (&table)[N]) {
 
 }  // namespace
 
-TOptions::TOptions(TProgram& program)
+TOptions::TOptions(TProgram& program, TStarted* started)
     : TSecondaryWindow(program, Qt::Dialog),
       SeSkinTabControl1(new QTabWidget),
       delayChoices_(new QButtonGroup(this)),
@@ -136,9 +136,7 @@ TOptions::TOptions(TProgram& program)
     setFixedSize(sizeHint());
 
     ReadSettings();
-    if (program.Started != nullptr) {
-        program.Started->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
-    }
+    if (started != nullptr) started->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
 }
 
 void TOptions::createControls() {

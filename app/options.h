@@ -14,6 +14,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
+class TStarted;
 
 class TOptions : public TSecondaryWindow, public TSettingsSource {
     Q_OBJECT
@@ -21,9 +22,9 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
     // Tabs of SeSkinTabControl1, as the main window's menu "Настройки" opens them.
     enum TTab { kStartTab = 0, kExitTab = 1, kAnalysisTab = 2, kPrintTab = 3 };
 
-    // Reads Options.opt and sets the start window's delay from it (the only
-    // time the delay is applied).
-    explicit TOptions(TProgram& program);
+    // Reads Options.opt and sets the delay of the start window `started`, when
+    // there is one, from it (the only time the delay is applied).
+    explicit TOptions(TProgram& program, TStarted* started = nullptr);
 
     // Shows the window with the main window disabled and selects the tab.
     void OpenOnTab(int tab);

@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include <memory>
+
 #include "aboutprogramm.h"
 #include "analiz.h"
 #include "infochel.h"
@@ -12,37 +14,71 @@
 #include "viewexample.h"
 // Each folder that delivers a window adds its header here.
 
-void CreateWindows(TProgram& program) {
+namespace {
+
+// The program's result window, looked up when a command needs it: it is
+// created after the main window.
+class TProgramResults : public TResultCommands {
+  public:
+    explicit TProgramResults(const TWindows& windows) : windows_(windows) {}
+    void BuildResultDocument() override { windows_.ResultAnalized->BuildResultDocument(); }
+    void ShowResultWindow() override { windows_.ResultAnalized->Open(); }
+    void PrintResultDocument() override { windows_.ResultAnalized->PrintResultDocument(); }
+
+  private:
+    const TWindows& windows_;
+};
+
+}  // namespace
+
+void CreateWindows(TProgram& program, TWindows& windows) {
     // 1. The start window; it computes ProgramDir.
-    program.Started = new TStarted(program);
+    windows.Started = new TStarted(program);
 
     // 2. The main window.
-    program.MainWindow = program.MainForm = new TMainForm(program);
+    windows.MainForm = new TMainForm(program, std::make_unique<TProgramResults>(windows));
+    program.MainWindow = windows.MainForm;
 
     // 3. The settings window; it reads Options.opt and sets the start delay.
-    program.Options = new TOptions(program);
-    program.Settings = program.Options;
+    windows.Options = new TOptions(program, windows.Started);
+    program.Settings = windows.Options;
 
     // 4. The subject window; it loads the male name lists and becomes what
     //    step 1 of the main window opens.
-    program.InfoChel = new TInfoChel(program);
+    TMainForm* form = windows.MainForm;
+    windows.InfoChel = new TInfoChel(program, [form] { form->SubjectConfirmed(); });
+    form->SetSubjectWindowOpener([info = windows.InfoChel] { info->Open(); });
 
     // 5. The about window.
-    program.AboutProgramm = new TAboutProgramm(program);
+    windows.AboutProgramm = new TAboutProgramm(program);
 
     // 6. The compatibility window.
-    program.Sovmest = new TSovmest(program);
+    windows.Sovmest = new TSovmest(program);
 
     // 7. The analysis progress window. It has no parent: the main window is
     //    disabled while it shows, and a child window would be disabled too.
-    program.Analiz = new TAnaliz;
+    windows.Analiz = new TAnaliz;
 
     // 8. The result window.
-    program.ResultAnalized = new TResultAnalized(program);
+    windows.ResultAnalized = new TResultAnalized(program);
 
     // 9. The example viewer.
-    program.ViewExample = new TViewExample(program);
+    windows.ViewExample = new TViewExample(program);
+
+    form->SetLinks({
+        .OpenSettings = [&windows](int tab) { windows.Options->OpenOnTab(tab); },
+        .OpenAbout = [&windows] { windows.AboutProgramm->Open(); },
+        .OpenCompatibility = [&windows] { windows.Sovmest->Open(); },
+        .OpenExampleViewer =
+            [&windows](const QString& path) {
+                return windows.ViewExample->OpenExampleViewer(path);
+            },
+        .RunAnalysis =
+            [&program, &windows](TAnalysisHost& host) {
+                windows.Analiz->RunAnalysis(program.Sheet, program.Subject, program.Report, host);
+            },
+    });
 
     // Closing the main window ends the program, asking nothing.
-    program.Started->EndWithMainWindow(program.MainWindow);
+    windows.Started->EndWithMainWindow(program.MainWindow);
 }

@@ -12,16 +12,11 @@
 #include <QVBoxLayout>
 #include <charconv>
 
-#include "aboutprogramm.h"
 #include "artwork.h"
 #include "examplebox.h"
 #include "messages.h"
-#include "options.h"
 #include "program.h"
-#include "resultanalized.h"
 #include "secondarywindow.h"
-#include "sovmest.h"
-#include "viewexample.h"
 
 namespace {
 
@@ -102,25 +97,6 @@ class TRowHeight : public QStyledItemDelegate {
     }
 };
 
-// The program's result window, looked up when a command needs it: it is
-// created after the main window.
-class TProgramResults : public TResultCommands {
-  public:
-    explicit TProgramResults(TProgram& program) : program_(program) {}
-    void BuildResultDocument() override {
-        if (program_.ResultAnalized != nullptr) program_.ResultAnalized->BuildResultDocument();
-    }
-    void ShowResultWindow() override {
-        if (program_.ResultAnalized != nullptr) program_.ResultAnalized->Open();
-    }
-    void PrintResultDocument() override {
-        if (program_.ResultAnalized != nullptr) program_.ResultAnalized->PrintResultDocument();
-    }
-
-  private:
-    TProgram& program_;
-};
-
 }  // namespace
 
 TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results)
@@ -128,7 +104,7 @@ TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       program_(program),
-      results_(results ? std::move(results) : std::make_unique<TProgramResults>(program)) {
+      results_(std::move(results)) {
     createWindow();
     createMenus();
     connectCommands();
@@ -333,7 +309,7 @@ void TMainForm::createMenus() {
         QAction* item = N1->addAction(QString::fromUtf8(kSettingsTabs[tab]));
         item->setObjectName(QStringLiteral("N%1").arg(tab + 2));
         connect(item, &QAction::triggered, this, [this, tab] {
-            if (program_.Options != nullptr) program_.Options->OpenOnTab(tab);
+            if (links_.OpenSettings) links_.OpenSettings(tab);
         });
     }
 
@@ -359,12 +335,12 @@ void TMainForm::createMenus() {
     N8->setObjectName(QStringLiteral("N8"));
     QAction* N10 = action(N8, "N10", QStringLiteral("О программе"));
     connect(N10, &QAction::triggered, this, [this] {
-        if (program_.AboutProgramm != nullptr) program_.AboutProgramm->Open();
+        if (links_.OpenAbout) links_.OpenAbout();
     });
     N8->addSeparator()->setObjectName(QStringLiteral("N12"));
     QAction* N13 = action(N8, "N13", QStringLiteral("Совместимость с Windows"));
     connect(N13, &QAction::triggered, this, [this] {
-        if (program_.Sovmest != nullptr) program_.Sovmest->Open();
+        if (links_.OpenCompatibility) links_.OpenCompatibility();
     });
 }
 
@@ -472,10 +448,9 @@ void TMainForm::ShowExample(std::string_view code) {
 }
 
 void TMainForm::OpenExampleViewer(int section, const QString& path) {
-    if (program_.ViewExample == nullptr) return;
+    if (!links_.OpenExampleViewer) return;
     // A file that went away or broke since it was shown is reported in the box.
-    if (!program_.ViewExample->OpenExampleViewer(path))
-        panels_[section - 1]->ExampleBox()->ShowExample(path);
+    if (!links_.OpenExampleViewer(path)) panels_[section - 1]->ExampleBox()->ShowExample(path);
 }
 
 // The four steps.
@@ -483,6 +458,8 @@ void TMainForm::OpenExampleViewer(int section, const QString& path) {
 void TMainForm::SetSubjectWindowOpener(std::function<void()> open) {
     openSubjectWindow_ = std::move(open);
 }
+
+void TMainForm::SetLinks(TMainFormLinks links) { links_ = std::move(links); }
 
 void TMainForm::N11Click() {
     if (openSubjectWindow_) openSubjectWindow_();
@@ -497,8 +474,7 @@ TSettings TMainForm::CurrentSettings() const {
 }
 
 void TMainForm::RunAnalysis() {
-    if (program_.Analiz != nullptr)
-        program_.Analiz->RunAnalysis(program_.Sheet, program_.Subject, program_.Report, *this);
+    if (links_.RunAnalysis) links_.RunAnalysis(*this);
 }
 
 void TMainForm::RunAnalysisFirstIf(bool analyseFirst) {
@@ -556,6 +532,12 @@ void TMainForm::ShowSubjectInCaption() {
     setWindowTitle(kCaption + QLatin1Char(' ') + QString::fromStdString(subject.Surname) +
                    QLatin1Char(' ') + QString::fromStdString(subject.FirstName) + QLatin1Char(' ') +
                    QString::fromStdString(subject.Patronymic));
+}
+
+void TMainForm::SubjectConfirmed() {
+    ShowSubjectInCaption();
+    MakeCompletenessCheckDefault();
+    SetIndicator(1, TIndicatorColour::Green);
 }
 
 void TMainForm::MakeCompletenessCheckDefault() {

@@ -37,6 +37,20 @@ class TResultCommands {
     virtual void PrintResultDocument() = 0;
 };
 
+// The other windows as the main window's commands reach them; the program
+// wires them in. A window that is not given is simply not opened.
+struct TMainFormLinks {
+    // The settings window on one of its tabs (menu "Настройки").
+    std::function<void(int tab)> OpenSettings;
+    // The about and the compatibility windows (menu "Справка").
+    std::function<void()> OpenAbout;
+    std::function<void()> OpenCompatibility;
+    // The example viewer with the bitmap `path`; false when it cannot be read.
+    std::function<bool(const QString& path)> OpenExampleViewer;
+    // The analysis run in the progress window, handing `host` back at its end.
+    std::function<void(TAnalysisHost& host)> RunAnalysis;
+};
+
 enum class TIndicatorColour { LightBlue, Green, Pink };
 
 class TMainForm : public QMainWindow,
@@ -45,10 +59,9 @@ class TMainForm : public QMainWindow,
                   private TAnswerSheetObserver {
     Q_OBJECT
   public:
-    // The other windows are reached through `program`; a window that is not
-    // there is simply not opened. `results` stands in for the program's
-    // result window.
-    explicit TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results = nullptr);
+    // `results` is the result window as the commands reach it; the other
+    // windows come through SetLinks.
+    TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results);
     ~TMainForm() override;
 
     // The analysis run hands the window back through these.
@@ -63,9 +76,14 @@ class TMainForm : public QMainWindow,
     void ShowSubjectInCaption();
     void MakeCompletenessCheckDefault();
 
+    // All of the subject window's confirmation here, the subject window
+    // already closed: the caption, the default item, Panel1 green.
+    void SubjectConfirmed();
+
     // Step 1 opens the subject window through `open`; until it is given,
     // step 1 does nothing.
     void SetSubjectWindowOpener(std::function<void()> open);
+    void SetLinks(TMainFormLinks links);
 
     // Shows the example with this code in the example box of its section.
     void ShowExample(std::string_view code);
@@ -114,6 +132,7 @@ class TMainForm : public QMainWindow,
     TProgram& program_;
     std::unique_ptr<TResultCommands> results_;
     std::function<void()> openSubjectWindow_;
+    TMainFormLinks links_;
     int selected_ = 0;  // the section shown, 0 before the first
 
     QTreeWidget* ListView1 = nullptr;

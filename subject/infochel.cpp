@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "mainwindow.h"
 #include "messages.h"
 #include "program.h"
 
@@ -82,13 +81,13 @@ QHBoxLayout* ChoiceRow(const char* labelName, const char* caption, QRadioButton*
 
 }  // namespace
 
-TInfoChel::TInfoChel(TProgram& program)
+TInfoChel::TInfoChel(TProgram& program, std::function<void()> confirmed)
     : TSecondaryWindow(program, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowCloseButtonHint) {
+                                    Qt::WindowCloseButtonHint),
+      confirmed_(std::move(confirmed)) {
     createControls();
     connectCommands();
     SeSkinRadioButton1->setChecked(true);
-    if (program.MainForm != nullptr) program.MainForm->SetSubjectWindowOpener([this] { Open(); });
 }
 
 void TInfoChel::createControls() {
@@ -239,13 +238,9 @@ void TInfoChel::ConfirmSubject() {
                  names_[kFirstName].Field->currentText().toStdString(),
                  names_[kPatronymic].Field->currentText().toStdString(), Gender(),
                  SeSkinRadioButton3->isChecked() ? TPerspective::Self : TPerspective::Other);
-    if (program.MainForm != nullptr) program.MainForm->ShowSubjectInCaption();
     // Hidden without the restore of the other ways of closing.
     CloseSecondaryWindow(program, this);
-    if (program.MainForm != nullptr) {
-        program.MainForm->MakeCompletenessCheckDefault();
-        program.MainForm->SetIndicator(1, TIndicatorColour::Green);
-    }
+    if (confirmed_) confirmed_();
 }
 
 void TInfoChel::RestoreSubjectWindow() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "namelist.h"
 #include "secondarywindow.h"
@@ -27,9 +28,10 @@ extern const QString kListWriteErrorMessage;
 class TInfoChel : public TSecondaryWindow {
     Q_OBJECT
   public:
-    // Selects "Мужской", which loads the male lists from ProgramDir, and
-    // becomes the window that step 1 of the main window opens.
-    explicit TInfoChel(TProgram& program);
+    // Selects "Мужской", which loads the male lists from ProgramDir.
+    // `confirmed` tells the main window, once this window has closed, that
+    // the subject was confirmed.
+    explicit TInfoChel(TProgram& program, std::function<void()> confirmed = {});
 
     // Replaces the first-name and patronymic lists by the gender's files; a
     // file that cannot be read leaves its list as it was. Typed text stays.
@@ -66,6 +68,7 @@ class TInfoChel : public TSecondaryWindow {
     TGender Gender() const;
     std::string FileOf(const TNameField& name, TGender gender) const;
 
+    std::function<void()> confirmed_;
     // The first name, then the patronymic.
     std::array<TNameField, 2> names_;
 

@@ -36,13 +36,12 @@ struct Shell {
         started = std::make_unique<TStarted>(
             program, TStartEnvironment{[](const std::string&) { return false; },
                                        [] { return QSize(1280, 1024); }});
-        program.Started = started.get();
         program.ProgramDir = dir.path().toStdString() + "/";
         if (file) Write(*file);
         if (readOnly) std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
         program.MainWindow = &main;
         main.show();
-        options = std::make_unique<TOptions>(program);
+        options = std::make_unique<TOptions>(program, started.get());
         program.Settings = options.get();
     }
     std::string Path() const { return program.ProgramDir + kSettingsFileName; }

@@ -77,20 +77,21 @@ void StartupTest::subjectAtStartThenEndAskingNothing() {
     TOptionsFile options(std::string{'3', 1, 0, 1, 1, 0, 0, 0, 0, '1', 0});
     TMessageLog log;  // a small screen's question is answered Yes
     TProgram program;
-    CreateWindows(program);
-    QCOMPARE(program.Started->Delay(), 30);
+    TWindows windows;
+    CreateWindows(program, windows);
+    QCOMPARE(windows.Started->Delay(), 30);
     QVERIFY(!program.MainWindow->isVisible());
-    QVERIFY(!program.InfoChel->isVisible());
+    QVERIFY(!windows.InfoChel->isVisible());
 
-    program.Started->show();
+    windows.Started->show();
     QCOMPARE(RunUntil([&] { return program.MainWindow->isVisible(); }), 2);
-    QVERIFY(!program.Started->isVisible());
-    QVERIFY(program.InfoChel->isVisible());
+    QVERIFY(!windows.Started->isVisible());
+    QVERIFY(windows.InfoChel->isVisible());
     QVERIFY(!program.MainWindow->isEnabled());
     for (const TMessage& message : log.Shown) QVERIFY(message.Kind == TMessageKind::Question);
 
-    program.InfoChel->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton2"))->click();
-    QVERIFY(!program.InfoChel->isVisible());
+    windows.InfoChel->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton2"))->click();
+    QVERIFY(!windows.InfoChel->isVisible());
     QVERIFY(program.MainWindow->isEnabled());
 
     log.Shown.clear();

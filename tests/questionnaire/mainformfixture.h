@@ -1,7 +1,8 @@
 #pragma once
-// A main window with the program around it, driven as a user drives it: the
-// analysis runs in the real progress window, the example viewer is real and
-// sees a 1024 x 768 screen, and a stand-in takes the result window's part.
+// A main window with the program around it, wired as the program wires it and
+// driven as a user drives it: the analysis runs in the real progress window,
+// the example viewer is real and sees a 1024 x 768 screen, and a stand-in
+// takes the result window's part.
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -25,19 +26,28 @@ class TSettingsStub : public TSettingsSource {
 // green as the result window does once the document is printed.
 class TResultStub : public TResultCommands {
   public:
-    explicit TResultStub(TProgram& program) : program_(program) {}
     void BuildResultDocument() override { ++Built; }
     void ShowResultWindow() override { ++Shown; }
     void PrintResultDocument() override {
         ++Printed;
-        program_.MainForm->SetIndicator(4, TIndicatorColour::Green);
+        Form->SetIndicator(4, TIndicatorColour::Green);
     }
+    TMainForm* Form = nullptr;
     int Built = 0;
     int Shown = 0;
     int Printed = 0;
+};
+
+// The program's own result window behind the commands.
+class TResultWindowCommands : public TResultCommands {
+  public:
+    explicit TResultWindowCommands(TResultAnalized& window) : window_(window) {}
+    void BuildResultDocument() override { window_.BuildResultDocument(); }
+    void ShowResultWindow() override { window_.Open(); }
+    void PrintResultDocument() override { window_.PrintResultDocument(); }
 
   private:
-    TProgram& program_;
+    TResultAnalized& window_;
 };
 
 inline const QColor kLightBlue(166, 202, 240);
@@ -51,22 +61,28 @@ class TMainFormFixture {
     explicit TMainFormFixture(bool ownResultWindow = false) {
         program.ProgramDir = Dir.path().toStdString() + "/";
         program.Settings = &Settings;
-        analiz_ = std::make_unique<TAnaliz>();
-        program.Analiz = analiz_.get();
+        Analiz = std::make_unique<TAnaliz>();
         Viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
-        program.ViewExample = Viewer.get();
-        std::unique_ptr<TResultStub> results;
-        if (!ownResultWindow) {
-            results = std::make_unique<TResultStub>(program);
-            Results = results.get();
+        std::unique_ptr<TResultCommands> results;
+        if (ownResultWindow) {
+            ResultWindow = std::make_unique<TResultAnalized>(program);
+            results = std::make_unique<TResultWindowCommands>(*ResultWindow);
+        } else {
+            auto stub = std::make_unique<TResultStub>();
+            Results = stub.get();
+            results = std::move(stub);
         }
         Form = std::make_unique<TMainForm>(program, std::move(results));
-        program.MainForm = Form.get();
+        if (Results != nullptr) Results->Form = Form.get();
         program.MainWindow = Form.get();
-        if (ownResultWindow) {
-            resultWindow_ = std::make_unique<TResultAnalized>(program);
-            program.ResultAnalized = resultWindow_.get();
-        }
+        TMainFormLinks links;
+        links.OpenExampleViewer = [this](const QString& path) {
+            return Viewer->OpenExampleViewer(path);
+        };
+        links.RunAnalysis = [this](TAnalysisHost& host) {
+            Analiz->RunAnalysis(program.Sheet, program.Subject, program.Report, host);
+        };
+        Form->SetLinks(std::move(links));
         Form->show();
     }
 
@@ -116,11 +132,9 @@ class TMainFormFixture {
     QTemporaryDir Dir;
     TProgram program;
     TSettingsStub Settings;
+    std::unique_ptr<TAnaliz> Analiz;
     std::unique_ptr<TViewExample> Viewer;
-    TResultStub* Results = nullptr;
+    std::unique_ptr<TResultAnalized> ResultWindow;  // with `ownResultWindow`
+    TResultStub* Results = nullptr;                 // without it
     std::unique_ptr<TMainForm> Form;
-
-  private:
-    std::unique_ptr<TResultAnalized> resultWindow_;
-    std::unique_ptr<TAnaliz> analiz_;
 };

@@ -619,7 +619,7 @@ void MainWindowTest::windowDisabledWhileAnalysing() {
             if (event->type() == QEvent::EnabledChange)
                 Changes << QStringLiteral("%1 %2 %3")
                                .arg(Window->Form->isEnabled() ? "enabled" : "disabled")
-                               .arg(Window->program.Analiz->isVisible() ? "shown" : "hidden")
+                               .arg(Window->Analiz->isVisible() ? "shown" : "hidden")
                                .arg(Window->Indicator(2) == kGreen ? "green" : "pink");
             return QObject::eventFilter(watched, event);
         }
@@ -629,7 +629,7 @@ void MainWindowTest::windowDisabledWhileAnalysing() {
     window.Press(command);
     window.Form->removeEventFilter(&log);
     QCOMPARE(log.Changes, (QStringList{"disabled shown pink", "enabled shown green"}));
-    QVERIFY(!window.program.Analiz->isVisible());
+    QVERIFY(!window.Analiz->isVisible());
     QVERIFY(window.program.Sheet.AnalysisDone());
 }
 
@@ -639,7 +639,7 @@ void MainWindowTest::programResultWindow() {
     window.TouchSections();
     window.Settings.Values.ShowAfterAnalysis = true;
     window.Press(QStringLiteral("SeSkinButton5"));
-    QWidget* result = window.program.ResultAnalized;
+    QWidget* result = window.ResultWindow.get();
     QVERIFY(result->isVisible());
     QVERIFY(!window.Form->isEnabled());
     const QString report = QString::fromStdString(window.program.Report).trimmed();
@@ -660,9 +660,7 @@ void MainWindowTest::subjectConfirmation() {
     TMainFormFixture window;
     StoreSubject(window.program.Subject, "Иванова", "", "Петровна", TGender::Female,
                  TPerspective::Other);
-    window.Form->ShowSubjectInCaption();
-    window.Form->MakeCompletenessCheckDefault();
-    window.Form->SetIndicator(1, TIndicatorColour::Green);
+    window.Form->SubjectConfirmed();
     QCOMPARE(window.Form->windowTitle(),
              QStringLiteral("Veltra 2.5.0.0. Иванова <нет данных> Петровна"));
     QVERIFY(window.Find<QAction>(QStringLiteral("N21"))->font().bold());
@@ -731,9 +729,11 @@ void MainWindowTest::menuCommands() {
     TOptions options(main.program);
     TAboutProgramm about(main.program);
     TSovmest sovmest(main.program);
-    main.program.Options = &options;
-    main.program.AboutProgramm = &about;
-    main.program.Sovmest = &sovmest;
+    TMainFormLinks links;
+    links.OpenSettings = [&options](int tab) { options.OpenOnTab(tab); };
+    links.OpenAbout = [&about] { about.Open(); };
+    links.OpenCompatibility = [&sovmest] { sovmest.Open(); };
+    main.Form->SetLinks(std::move(links));
 
     main.Find<QAction>(item)->trigger();
     QWidget* opened = nullptr;

@@ -36,8 +36,8 @@ class TSubjectFixture : public TMainFormFixture {
         WriteList("NameW.sps", kFemaleNames);
         WriteList("SurNameM.sps", kMalePatronymics);
         WriteList("SurNameW.sps", kFemalePatronymics);
-        Info = std::make_unique<TInfoChel>(program);
-        program.InfoChel = Info.get();
+        Info = std::make_unique<TInfoChel>(program, [this] { Form->SubjectConfirmed(); });
+        Form->SetSubjectWindowOpener([this] { Info->Open(); });
     }
 
     QString Path(const QString& file) const { return Dir.filePath(file); }

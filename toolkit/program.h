@@ -1,7 +1,8 @@
 #pragma once
-// The program's shared state and its windows. One instance lives for the
-// whole run; main() creates the windows in their fixed order and fills in the
-// pointers. Windows reach each other and the shared state through it.
+// The program's shared state. One instance lives for the whole run; every
+// window reaches the answers, the subject, the report and the settings
+// through it. Which windows there are is known only to the program itself
+// (app/), which wires them together.
 
 #include <string>
 
@@ -11,15 +12,6 @@
 #include "subject.h"
 
 class QWidget;
-class TStarted;
-class TMainForm;
-class TOptions;
-class TInfoChel;
-class TAboutProgramm;
-class TSovmest;
-class TAnaliz;
-class TResultAnalized;
-class TViewExample;
 
 struct TProgram {
     // The executable's directory with its trailing separator.
@@ -32,18 +24,9 @@ struct TProgram {
     // The live settings: the settings window's controls.
     const TSettingsSource* Settings = nullptr;
 
-    TStarted* Started = nullptr;
-    TMainForm* MainForm = nullptr;
-    // The main window as a plain widget, set together with MainForm: the
-    // window protocol and the start-up reach the main window through it.
+    // The main window: the window protocol and the start-up reach it
+    // through this.
     QWidget* MainWindow = nullptr;
-    TOptions* Options = nullptr;
-    TInfoChel* InfoChel = nullptr;
-    TAboutProgramm* AboutProgramm = nullptr;
-    TSovmest* Sovmest = nullptr;
-    TAnaliz* Analiz = nullptr;
-    TResultAnalized* ResultAnalized = nullptr;
-    TViewExample* ViewExample = nullptr;
 };
 
 // The window protocol of every secondary window: opening shows it (above the

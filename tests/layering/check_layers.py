@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Checks that every dependency of the program's libraries points down.
+
+Each library stands on a floor. A library may include the headers of, and
+link, only libraries on lower floors; a library on the same floor is as
+forbidden as one above. The models stay free of Qt: no Qt header, no Qt
+library. The check reads the includes of every file in the folders below and
+the add_library / add_executable / target_link_libraries calls of each
+folder's CMakeLists.txt.
+
+Usage: check_layers.py [SOURCE_ROOT]   (default: the checkout holding this file)
+Prints every violation and exits with 1, or prints a summary and exits with 0.
+"""
+
+import pathlib
+import re
+import sys
+
+# The floors, from the bottom. One row per library: its floor, its name, the
+# folder that holds its files, and whether it may use Qt.
+FLOORS = [
+    # floor library               folder           Qt
+    (0, "platform_model",      "platform",      False),
+    (1, "settings_model",      "settings",      False),
+    (1, "questionnaire_model", "questionnaire", False),
+    (1, "subject_model",       "subject",       False),
+    (2, "engine_model",        "engine",        False),
+    (3, "results_model",       "results",       False),
+    (4, "toolkit",             "toolkit",       True),   # what every window uses
+    (5, "engine_ui",           "engine",        True),   # the progress window the main window hosts
+    (6, "questionnaire_ui",    "questionnaire", True),
+    (6, "subject_ui",          "subject",       True),
+    (6, "results_ui",          "results",       True),
+    (7, "app_ui",              "app",           True),   # the shell's own windows
+    (8, "Veltra",              "app",           True),   # the program: knows every window
+]
+
+FLOOR = {name: floor for floor, name, _, _ in FLOORS}
+QT_ALLOWED = {name: qt for _, name, _, qt in FLOORS}
+FOLDERS = sorted({folder for _, _, folder, _ in FLOORS})
+SOURCE_SUFFIXES = {".h", ".cpp", ".def"}
+CMAKE_KEYWORDS = {"STATIC", "SHARED", "OBJECT", "MODULE", "PUBLIC", "PRIVATE", "INTERFACE"}
+
+LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q[^>]*)>", re.M)
+CMAKE_CALL = re.compile(r"\b(add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)")
+
+
+def cmake_calls(path):
+    """(command, arguments) of the calls that build and link targets."""
+    text = re.sub(r"#[^\n]*", "", path.read_text(encoding="utf-8"))
+    for command, arguments in CMAKE_CALL.findall(text):
+        yield command, [a for a in arguments.split() if a not in CMAKE_KEYWORDS]
+
+
+def is_qt(item):
+    return item.startswith(("Qt6::", "Qt5::", "Qt::"))
+
+
+class Tree:
+    def __init__(self, root):
+        self.root = root
+        self.owner = {}  # path relative to root -> library
+        self.links = {}  # library -> linked items
+        self.problems = []
+        for folder in FOLDERS:
+            self.read_folder(folder)
+
+    def read_folder(self, folder):
+        directory = self.root / folder
+        here = [name for _, name, f, _ in FLOORS if f == folder]
+        if not (directory / "CMakeLists.txt").exists():
+            self.problems.append(f"{folder}/: the folder of {', '.join(here)} is missing; "
+                                 "update the table")
+            return
+        files = sorted(p for p in directory.iterdir() if p.suffix in SOURCE_SUFFIXES)
+        found = set()
+        for command, arguments in cmake_calls(directory / "CMakeLists.txt"):
+            if not arguments or arguments[0] not in here:
+                continue
+            library, rest = arguments[0], arguments[1:]
+            if command == "target_link_libraries":
+                self.links.setdefault(library, []).extend(rest)
+                continue
+            found.add(library)
+            for source in rest:
+                self.owner[f"{folder}/{source}"] = library
+        for library in here:
+            if library not in found:
+                self.problems.append(f"{folder}/CMakeLists.txt: the library {library} of the "
+                                     "table is not built there; update the table")
+        # A header belongs to the library of its own .cpp, else to the lowest
+        # library whose files include it, else to the folder's lowest library.
+        includes = {p.name: LOCAL_INCLUDE.findall(p.read_text(encoding="utf-8")) for p in files}
+        for path in files:
+            key = f"{folder}/{path.name}"
+            twin = f"{folder}/{path.stem}.cpp"
+            if key not in self.owner and path.suffix != ".cpp" and twin in self.owner:
+                self.owner[key] = self.owner[twin]
+        changed = True
+        while changed:
+            changed = False
+            for path in files:
+                key = f"{folder}/{path.name}"
+                if key in self.owner:
+                    continue
+                users = [self.owner[f"{folder}/{user}"] for user, names in includes.items()
+                         if path.name in names and f"{folder}/{user}" in self.owner]
+                if users:
+                    self.owner[key] = min(users, key=FLOOR.get)
+                    changed = True
+        for path in files:
+            self.owner.setdefault(f"{folder}/{path.name}", min(here, key=FLOOR.get))
+
+    def library_of_include(self, name):
+        for folder in FOLDERS:
+            library = self.owner.get(f"{folder}/{name}")
+            if library is not None:
+                return library, f"{folder}/{name}"
+        return None, None
+
+    def check(self):
+        for key, library in sorted(self.owner.items()):
+            path = self.root / key
+            if not path.exists():
+                continue
+            text = path.read_text(encoding="utf-8")
+            if not QT_ALLOWED[library]:
+                for header in QT_INCLUDE.findall(text):
+                    self.problems.append(f"{key} ({library}) includes <{header}>: "
+                                         "a model library stays free of Qt")
+            for name in LOCAL_INCLUDE.findall(text):
+                used, where = self.library_of_include(name)
+                if used is not None and used != library and FLOOR[used] >= FLOOR[library]:
+                    self.problems.append(
+                        f"{key} ({library}, floor {FLOOR[library]}) includes {where} "
+                        f"({used}, floor {FLOOR[used]}): dependencies point down only")
+        for library, items in sorted(self.links.items()):
+            for item in items:
+                if is_qt(item) and not QT_ALLOWED[library]:
+                    self.problems.append(f"{library} links {item}: "
+                                         "a model library stays free of Qt")
+                elif item in FLOOR and item != library and FLOOR[item] >= FLOOR[library]:
+                    self.problems.append(
+                        f"{library} (floor {FLOOR[library]}) links {item} "
+                        f"(floor {FLOOR[item]}): dependencies point down only")
+        return self.problems
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2])
+    problems = Tree(root.resolve()).check()
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} dependencies break the floors (see FLOORS in {__file__})")
+        return 1
+    print(f"{len(FLOORS)} libraries on {len(set(FLOOR.values()))} floors; "
+          "every dependency points down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
