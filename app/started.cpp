@@ -84,9 +84,24 @@ void TStarted::EndWithMainWindow(QWidget* mainWindow) {
     mainWindow_->installEventFilter(this);
 }
 
+void TStarted::PrepareBehind(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+
+void TStarted::Prepare() {
+    if (!prepare_) return;
+    std::function<void()> prepare = std::move(prepare_);
+    prepare_ = nullptr;
+    prepare();
+}
+
 void TStarted::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Timer1->start();
+}
+
+void TStarted::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // After this paint has reached the screen.
+    if (prepare_) QTimer::singleShot(0, this, &TStarted::Prepare);
 }
 
 void TStarted::Timer1Timer() {
@@ -110,6 +125,7 @@ void TStarted::Timer1Timer() {
     }
 
     program_.ProgramDir = ProgramDirectory();
+    Prepare();
     if (program_.MainWindow != nullptr) program_.MainWindow->show();
     hide();
     if (program_.MainWindow != nullptr && program_.Settings != nullptr &&

@@ -40,20 +40,28 @@ class TStarted : public QWidget {
     // a secondary window has it disabled, it cannot be closed.
     void EndWithMainWindow(QWidget* mainWindow);
 
+    // `prepare` builds what the hand-over needs (the main window) behind this
+    // window. It runs once: as soon as this window has been painted for the
+    // first time, or at the hand-over when that comes first.
+    void PrepareBehind(std::function<void()> prepare);
+
   public slots:
     // The hand-over; runs once, when the delay is over.
     void Timer1Timer();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createContents();
+    void Prepare();
 
     TProgram& program_;
     TStartEnvironment environment_;
     QWidget* mainWindow_ = nullptr;
+    std::function<void()> prepare_;
     QTimer* Timer1;
 };

@@ -16,18 +16,59 @@
 
 namespace {
 
-// The program's result window, looked up when a command needs it: it is
-// created after the main window.
+// The window in `window`, created on first use.
+template <class T, class... Arguments>
+T& FirstUse(T*& window, Arguments&&... arguments) {
+    if (window == nullptr) window = new T(std::forward<Arguments>(arguments)...);
+    return *window;
+}
+
+// The program's result window, created when a command first needs it.
 class TProgramResults : public TResultCommands {
   public:
-    explicit TProgramResults(const TWindows& windows) : windows_(windows) {}
-    void BuildResultDocument() override { windows_.ResultAnalized->BuildResultDocument(); }
-    void ShowResultWindow() override { windows_.ResultAnalized->Open(); }
-    void PrintResultDocument() override { windows_.ResultAnalized->PrintResultDocument(); }
+    TProgramResults(TProgram& program, TWindows& windows) : program_(program), windows_(windows) {}
+    void BuildResultDocument() override { Window().BuildResultDocument(); }
+    void ShowResultWindow() override { Window().Open(); }
+    void PrintResultDocument() override { Window().PrintResultDocument(); }
 
   private:
-    const TWindows& windows_;
+    TResultAnalized& Window() { return FirstUse(windows_.ResultAnalized, program_); }
+
+    TProgram& program_;
+    TWindows& windows_;
 };
+
+// The main window and its links to the other windows; runs behind the shown
+// start window.
+void CreateMainWindow(TProgram& program, TWindows& windows) {
+    auto* form = new TMainForm(program, std::make_unique<TProgramResults>(program, windows));
+    windows.MainForm = form;
+    program.MainWindow = form;
+
+    // Step 1 opens the subject window; it loads the male name lists.
+    form->SetSubjectWindowOpener([&program, &windows, form] {
+        FirstUse(windows.InfoChel, program, [form] { form->SubjectConfirmed(); }).Open();
+    });
+    form->SetLinks({
+        .OpenSettings = [&windows](int tab) { windows.Options->OpenOnTab(tab); },
+        .OpenAbout = [&program, &windows] { FirstUse(windows.AboutProgramm, program).Open(); },
+        .OpenCompatibility = [&program, &windows] { FirstUse(windows.Sovmest, program).Open(); },
+        .OpenExampleViewer =
+            [&program, &windows](const QString& path) {
+                return FirstUse(windows.ViewExample, program).OpenExampleViewer(path);
+            },
+        // The progress window has no parent: the main window is disabled
+        // while it shows, and a child window would be disabled too.
+        .RunAnalysis =
+            [&program, &windows](TAnalysisHost& host) {
+                FirstUse(windows.Analiz)
+                    .RunAnalysis(program.Sheet, program.Subject, program.Report, host);
+            },
+    });
+
+    // Closing the main window ends the program, asking nothing.
+    windows.Started->EndWithMainWindow(form);
+}
 
 }  // namespace
 
@@ -35,50 +76,10 @@ void CreateWindows(TProgram& program, TWindows& windows) {
     // 1. The start window; it computes ProgramDir.
     windows.Started = new TStarted(program);
 
-    // 2. The main window.
-    windows.MainForm = new TMainForm(program, std::make_unique<TProgramResults>(windows));
-    program.MainWindow = windows.MainForm;
-
-    // 3. The settings window; it reads Options.opt and sets the start delay.
+    // 2. The settings window; it reads Options.opt and sets the start delay.
     windows.Options = new TOptions(program, windows.Started);
     program.Settings = windows.Options;
 
-    // 4. The subject window; it loads the male name lists and becomes what
-    //    step 1 of the main window opens.
-    TMainForm* form = windows.MainForm;
-    windows.InfoChel = new TInfoChel(program, [form] { form->SubjectConfirmed(); });
-    form->SetSubjectWindowOpener([info = windows.InfoChel] { info->Open(); });
-
-    // 5. The about window.
-    windows.AboutProgramm = new TAboutProgramm(program);
-
-    // 6. The compatibility window.
-    windows.Sovmest = new TSovmest(program);
-
-    // 7. The analysis progress window. It has no parent: the main window is
-    //    disabled while it shows, and a child window would be disabled too.
-    windows.Analiz = new TAnaliz;
-
-    // 8. The result window.
-    windows.ResultAnalized = new TResultAnalized(program);
-
-    // 9. The example viewer.
-    windows.ViewExample = new TViewExample(program);
-
-    form->SetLinks({
-        .OpenSettings = [&windows](int tab) { windows.Options->OpenOnTab(tab); },
-        .OpenAbout = [&windows] { windows.AboutProgramm->Open(); },
-        .OpenCompatibility = [&windows] { windows.Sovmest->Open(); },
-        .OpenExampleViewer =
-            [&windows](const QString& path) {
-                return windows.ViewExample->OpenExampleViewer(path);
-            },
-        .RunAnalysis =
-            [&program, &windows](TAnalysisHost& host) {
-                windows.Analiz->RunAnalysis(program.Sheet, program.Subject, program.Report, host);
-            },
-    });
-
-    // Closing the main window ends the program, asking nothing.
-    windows.Started->EndWithMainWindow(program.MainWindow);
+    // 3. The main window, behind the start window once that shows.
+    windows.Started->PrepareBehind([&program, &windows] { CreateMainWindow(program, windows); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Creates every window of the program once, in its fixed order, and wires
-// them together. This is the only place that knows every window.
+// Creates every window of the program once and wires them together. This is
+// the only place that knows every window.
 
 struct TProgram;
 class TStarted;
@@ -13,7 +13,8 @@ class TAnaliz;
 class TResultAnalized;
 class TViewExample;
 
-// The windows of the program; they live until the program ends.
+// The windows of the program, each null until it is created; they live until
+// the program ends.
 struct TWindows {
     TStarted* Started = nullptr;
     TMainForm* MainForm = nullptr;
@@ -26,9 +27,9 @@ struct TWindows {
     TViewExample* ViewExample = nullptr;
 };
 
-// Creates the windows of `program` into `windows`, which must live as long as
-// they do: the main window's commands reach the others through it. The start
-// window comes first: it knows ProgramDir before the settings window reads
-// Options.opt and before the subject window loads its name lists. Nothing is
-// shown yet.
+// Creates the start window and then the settings window, which reads
+// Options.opt from ProgramDir and sets the start window's delay; nothing is
+// shown yet. The main window is built behind the start window once that
+// shows, and every other window when it is first opened. `windows` must live
+// as long as the windows do: their links reach each other through it.
 void CreateWindows(TProgram& program, TWindows& windows);

@@ -51,7 +51,9 @@ int RunStart(TProgram& program, TStarted& started) {
     started.show();
     QTimer handedOver;
     QObject::connect(&handedOver, &QTimer::timeout, [&] {
-        if (program.MainWindow->isVisible() && !started.isVisible()) QCoreApplication::exit(2);
+        if (program.MainWindow != nullptr && program.MainWindow->isVisible() &&
+            !started.isVisible())
+            QCoreApplication::exit(2);
     });
     handedOver.start(10);
     return RunEventLoop();
@@ -68,6 +70,8 @@ class StartedTest : public QObject {
     void subjectAtStart_data();
     void subjectAtStart();
     void closingTheMainWindowEndsTheProgram();
+    void mainWindowPreparedBehind_data();
+    void mainWindowPreparedBehind();
 };
 
 void StartedTest::looks() {
@@ -191,6 +195,41 @@ void StartedTest::closingTheMainWindowEndsTheProgram() {
     QTimer::singleShot(0, &main, &QWidget::close);
     QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!main.isVisible());
+}
+
+void StartedTest::mainWindowPreparedBehind_data() {
+    QTest::addColumn<bool>("handOverFirst");
+    QTest::newRow("AfterTheFirstPaint") << false;
+    QTest::newRow("AtTheHandOverBeforeAnyPaint") << true;
+}
+
+// The main window is built once, behind the shown start window or at the
+// latest by the hand-over, and always before it is shown.
+void StartedTest::mainWindowPreparedBehind() {
+    QFETCH(bool, handOverFirst);
+    QStringList events;
+    FakeMain main(events);
+    FixedSettings settings;
+    TProgram program;
+    program.Settings = &settings;
+    TStarted started(program,
+                     {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
+    started.PrepareBehind([&] {
+        events << "prepared";
+        program.MainWindow = &main;
+    });
+    if (handOverFirst) {
+        started.Timer1Timer();
+    } else {
+        started.SetDelay(60000);  // the hand-over is not due by itself
+        started.show();
+        QTRY_COMPARE(events, QStringList{"prepared"});
+        QVERIFY(started.isVisible());
+        started.Timer1Timer();
+    }
+    QTest::qWait(20);
+    QCOMPARE(events, (QStringList{"prepared", "main shown"}));
+    QVERIFY(!started.isVisible());
 }
 
 QTEST_MAIN(StartedTest)

@@ -2,17 +2,24 @@
 // beside the executable, the hand-over and the end of the program.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "aboutprogramm.h"
 #include "infochel.h"
 #include "mainwindow.h"
 #include "messagelog.h"
 #include "program.h"
+#include "resultanalized.h"
+#include "sovmest.h"
 #include "started.h"
 #include "windows.h"
 
@@ -61,12 +68,17 @@ int RunUntil(Done done) {
     return QCoreApplication::exec();
 }
 
+bool MainWindowShown(const TProgram& program) {
+    return program.MainWindow != nullptr && program.MainWindow->isVisible();
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
   private slots:
     void subjectAtStartThenEndAskingNothing();
+    void windowsBuiltWhenFirstOpened();
 };
 
 // No delay, the subject window at start and both exit questions on: the
@@ -80,11 +92,10 @@ void StartupTest::subjectAtStartThenEndAskingNothing() {
     TWindows windows;
     CreateWindows(program, windows);
     QCOMPARE(windows.Started->Delay(), 30);
-    QVERIFY(!program.MainWindow->isVisible());
-    QVERIFY(!windows.InfoChel->isVisible());
+    QVERIFY(program.MainWindow == nullptr);  // built behind the start window
 
     windows.Started->show();
-    QCOMPARE(RunUntil([&] { return program.MainWindow->isVisible(); }), 2);
+    QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
     QVERIFY(!windows.Started->isVisible());
     QVERIFY(windows.InfoChel->isVisible());
     QVERIFY(!program.MainWindow->isEnabled());
@@ -98,6 +109,44 @@ void StartupTest::subjectAtStartThenEndAskingNothing() {
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);
     QVERIFY(log.Shown.empty());
+}
+
+// Past the hand-over only the start, settings and main windows exist; each
+// other window is built by its first opening and is the same window at the
+// next one.
+void StartupTest::windowsBuiltWhenFirstOpened() {
+    TOptionsFile options(std::string{'3', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
+    TMessageLog log;
+    TProgram program;
+    TWindows windows;
+    CreateWindows(program, windows);
+    windows.Started->show();
+    QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
+    QVERIFY(windows.InfoChel == nullptr && windows.AboutProgramm == nullptr &&
+            windows.Sovmest == nullptr && windows.Analiz == nullptr &&
+            windows.ResultAnalized == nullptr && windows.ViewExample == nullptr);
+
+    const std::vector<std::pair<QString, std::function<QWidget*()>>> openings = {
+        {"N11", [&] { return windows.InfoChel; }},
+        {"N10", [&] { return windows.AboutProgramm; }},
+        {"N13", [&] { return windows.Sovmest; }},
+    };
+    for (const auto& [item, window] : openings) {
+        for (int time = 0; time < 2; ++time) {
+            QWidget* before = window();
+            program.MainWindow->findChild<QAction*>(item)->trigger();
+            QVERIFY2(window() != nullptr && window()->isVisible(), qPrintable(item));
+            if (time == 1) QCOMPARE(window(), before);
+            window()->close();
+        }
+    }
+    // Step 4 "view" builds the result window.
+    program.MainWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton6"))->click();
+    QVERIFY(windows.ResultAnalized != nullptr && windows.ResultAnalized->isVisible());
+    windows.ResultAnalized->close();
+
+    QTimer::singleShot(0, program.MainWindow, &QWidget::close);
+    QCOMPARE(RunUntil([] { return false; }), 0);
 }
 
 QTEST_MAIN(StartupTest)
