@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "utf8.h"
+
 namespace cp1251 {
 
-inline constexpr char32_t kReplacement = U'\uFFFD';
+inline constexpr char32_t kReplacement = utf8::kReplacement;
 
 // One byte to its character; the unassigned byte 0x98 gives kReplacement.
 char32_t ToUnicode(unsigned char byte);
@@ -17,9 +19,8 @@ std::optional<unsigned char> FromUnicode(char32_t c);
 
 // Windows-1251 bytes to UTF-8. Never fails.
 std::string ToUtf8(std::string_view bytes);
-// UTF-8 to Windows-1251; a character the code page lacks becomes fallback.
+// UTF-8 to Windows-1251; a character the code page lacks and every malformed
+// byte become fallback.
 std::string FromUtf8(std::string_view text, char fallback = '?');
-// UTF-8 to code points; an invalid byte becomes kReplacement.
-std::u32string DecodeUtf8(std::string_view text);
 
 }  // namespace cp1251

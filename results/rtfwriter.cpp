@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "cp1251.h"
+#include "utf8.h"
 
 namespace {
 
 constexpr char32_t kLineSeparator = U'\u2028';
 constexpr char32_t kParagraphSeparator = U'\u2029';
-constexpr char32_t kLastCodePoint = U'\U0010FFFF';
 
 void AppendHex(std::string& out, unsigned char byte) {
     char hex[8];
@@ -25,7 +25,6 @@ void AppendUnit(std::string& out, char32_t unit) {
 }
 
 void AppendUnicode(std::string& out, char32_t c) {
-    if (c > kLastCodePoint) c = cp1251::kReplacement;
     if (c <= 0xFFFF) {
         AppendUnit(out, c);
         return;
@@ -118,7 +117,7 @@ class TFormatState {
 }  // namespace
 
 std::string RtfText(std::string_view text) {
-    const std::u32string chars = cp1251::DecodeUtf8(text);
+    const std::u32string chars = utf8::Decode(text);
     std::string out;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i];

@@ -7,7 +7,7 @@ namespace {
 TEST(Cp1251, RoundTripsRussianText) {
     const std::string text = "Ёжик в тумане: «Щука», №5 — ёлка.";
     const std::string bytes = cp1251::FromUtf8(text);
-    EXPECT_EQ(bytes.size(), cp1251::DecodeUtf8(text).size());
+    EXPECT_EQ(bytes.size(), utf8::Decode(text).size());
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xA8);  // Ё
     EXPECT_EQ(cp1251::ToUtf8(bytes), text);
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cp1251.h"
 #include "unrtf.h"
+#include "utf8.h"
 
 namespace {
 
@@ -39,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Units above 0x7FFF are written as negative numbers.
         EscapeCase{"PrivateUseNegative", "\uE000", "\\u-8192?"},
         EscapeCase{"SurrogatePair", "😀", "\\u-10179?\\u-8704?"},
-        EscapeCase{"InvalidUtf8", "\xff", "\\u-3?"}),
+        // Malformed UTF-8 becomes U+FFFD byte by byte, never a character of its own.
+        EscapeCase{"InvalidUtf8", "\xff", "\\u-3?"},
+        EscapeCase{"EncodedSurrogate", "a\xED\xA0\x80", "a\\u-3?\\u-3?\\u-3?"},
+        EscapeCase{"OverlongSlash", "\xC0\xAF", "\\u-3?\\u-3?"},
+        EscapeCase{"TruncatedSequence", "\xE2\x82z", "\\u-3?\\u-3?z"},
+        EscapeCase{"BeyondLastCodePoint", "\xF4\x90\x80\x80", "\\u-3?\\u-3?\\u-3?\\u-3?"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
 TTextRun TextRun(std::string text, std::string font = kDocumentFontName, double size = 8,
@@ -140,13 +145,13 @@ TEST(WriteRtf, UnrtfReadsTheSameDocument) {
 
     std::vector<std::u32string> expected;
     for (const TParagraph& paragraph : document.Paragraphs) {
-        expected.push_back(unrtf_detail::Collapsed(cp1251::DecodeUtf8(ParagraphText(paragraph))));
+        expected.push_back(unrtf_detail::Collapsed(utf8::Decode(ParagraphText(paragraph))));
     }
     EXPECT_EQ(back->Paragraphs, expected);
     std::vector<std::u32string> bold;
     for (const char* label :
          {kProductLine, kDateTimeLabel, kSurnameLabel, kFirstNameLabel, kPatronymicLabel}) {
-        bold.push_back(cp1251::DecodeUtf8(label));
+        bold.push_back(utf8::Decode(label));
     }
     EXPECT_EQ(back->Bold, bold);
 }
