@@ -2,94 +2,75 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "cp1251.h"
 #include "safefile.h"
+#include "utf8.h"
 
 namespace {
 
-// The Russian alphabet in its order; ё comes right after е.
-constexpr std::u32string_view kRussianAlphabet = U"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
-
-// Weights that order the characters: other characters, then Latin letters,
-// then Russian letters, then the other Cyrillic letters of the code page.
-// Capital and small letters weigh the same.
-constexpr std::uint32_t kLatinLetters = 1u << 21;
-constexpr std::uint32_t kRussianLetters = 2u << 21;
-constexpr std::uint32_t kOtherCyrillicLetters = 3u << 21;
-
-std::uint32_t Weight(char32_t c) {
-    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
-    if (c >= U'a' && c <= U'z') return kLatinLetters | c;
-    if (c >= U'\u0400' && c <= U'\u040F') c += 0x50;  // Ѐ..Џ, Ё among them
-    if (c >= U'\u0410' && c <= U'\u042F') c += 0x20;  // А..Я
-    if (c == U'\u0490') c = U'\u0491';                // Ґ
-    if (std::size_t rank = kRussianAlphabet.find(c); rank != kRussianAlphabet.npos)
-        return kRussianLetters | static_cast<std::uint32_t>(rank);
-    if ((c >= U'\u0450' && c <= U'\u045F') || c == U'\u0491') return kOtherCyrillicLetters | c;
-    return c;
-}
-
-struct TSequence {
-    std::size_t Length;  // 0 when the bytes are no well-formed sequence
-    char32_t Char;
-};
-
-// The UTF-8 sequence at `at`; overlong forms, surrogates and characters
-// beyond U+10FFFF are not well-formed.
-TSequence Utf8At(std::string_view bytes, std::size_t at) {
-    auto byte = [&](std::size_t k) -> unsigned {
-        return static_cast<unsigned char>(bytes[at + k]);
-    };
-    unsigned lead = byte(0);
-    if (lead < 0x80) return {1, lead};
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    }
-    if (length == 0 || at + length > bytes.size()) return {0, 0};
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        unsigned next = byte(k);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {0, 0};
-        c = (c << 6) | (next & 0x3F);
-    }
-    return {length, c};
+// Whether the Windows-1251 reading of the bytes is text of letters: every
+// byte beyond ASCII stands for a Cyrillic letter of the code page.
+bool IsCp1251Letters(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        const char32_t c = cp1251::ToUnicode(static_cast<unsigned char>(byte));
+        return c < 0x80 || (c >= U'\u0400' && c <= U'\u045F') || c == U'\u0490' || c == U'\u0491';
+    });
 }
 
 bool IsUtf8Text(std::string_view bytes) {
-    bool beyondAscii = false;
-    for (std::size_t at = 0; at < bytes.size();) {
-        TSequence sequence = Utf8At(bytes, at);
-        if (sequence.Length == 0) return false;
-        beyondAscii = beyondAscii || sequence.Length > 1;
-        at += sequence.Length;
-    }
-    return beyondAscii;
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
+    return beyondAscii && utf8::IsWellFormed(bytes) && !IsCp1251Letters(bytes);
 }
 
 // The character at `at`, which moves past it.
 char32_t NextChar(std::string_view bytes, bool utf8, std::size_t& at) {
     if (!utf8) return cp1251::ToUnicode(static_cast<unsigned char>(bytes[at++]));
-    TSequence sequence = Utf8At(bytes, at);
+    utf8::TSequence sequence = utf8::At(bytes, at);
     at += sequence.Length;
     return sequence.Char;
+}
+
+// The Russian collation, told to ignore letter case: е and ё differ only at
+// its second level, so "Фёдоровна" comes before "Феликсовна".
+const icu::Collator& RussianCollator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> created(
+            icu::Collator::createInstance(icu::Locale("ru"), status));
+        if (U_FAILURE(status) || !created) std::abort();  // the library's own data is missing
+        created->setStrength(icu::Collator::SECONDARY);
+        return created;
+    }();
+    return *collator;
+}
+
+// The entry's place in the order: the collation key, and after it the text
+// with letter case folded, so that texts the collation finds equal but
+// which differ in more than letter case (an ignorable character) stay apart.
+std::string OrderKey(const std::string& text) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    const icu::Collator& collator = RussianCollator();
+    std::string key(static_cast<std::size_t>(collator.getSortKey(unicode, nullptr, 0)), '\0');
+    collator.getSortKey(unicode, reinterpret_cast<std::uint8_t*>(key.data()),
+                        static_cast<std::int32_t>(key.size()));
+    // The key ends in its only zero byte, so no key is cut short by the folded text.
+    icu::UnicodeString folded = unicode;
+    folded.foldCase();
+    folded.toUTF8String(key);
+    return key;
 }
 
 // Splits at CR, LF and CR LF; an end of line after the last line ends no
@@ -135,23 +116,17 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 TNameList::TEntry TNameList::Entry(std::string bytes) {
-    bool utf8 = IsUtf8Text(bytes);
-    return {std::move(bytes), utf8};
+    TEntry entry{std::move(bytes), false, {}};
+    entry.Utf8 = IsUtf8Text(entry.Bytes);
+    entry.Key = OrderKey(Text(entry));
+    return entry;
 }
 
 std::string TNameList::Text(const TEntry& entry) {
     return entry.Utf8 ? entry.Bytes : cp1251::ToUtf8(entry.Bytes);
 }
 
-int TNameList::Compare(const TEntry& a, const TEntry& b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.Bytes.size() && j < b.Bytes.size()) {
-        std::uint32_t left = Weight(NextChar(a.Bytes, a.Utf8, i));
-        std::uint32_t right = Weight(NextChar(b.Bytes, b.Utf8, j));
-        if (left != right) return left < right ? -1 : 1;
-    }
-    return static_cast<int>(i < a.Bytes.size()) - static_cast<int>(j < b.Bytes.size());
-}
+int TNameList::Compare(const TEntry& a, const TEntry& b) { return a.Key.compare(b.Key); }
 
 bool TNameList::Load(const std::string& path) {
     std::optional<std::string> content = ReadFile(path);
@@ -198,7 +173,7 @@ std::vector<std::string> TNameList::Texts() const {
         std::size_t end = 0;
         for (std::size_t shown = 0; end < entry.Bytes.size() && shown < kLongestShownName; ++shown)
             NextChar(entry.Bytes, entry.Utf8, end);
-        std::string text = Text({entry.Bytes.substr(0, end), entry.Utf8});
+        std::string text = Text({entry.Bytes.substr(0, end), entry.Utf8, {}});
         if (end < entry.Bytes.size()) text += "…";
         texts.push_back(std::move(text));
     }

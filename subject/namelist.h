@@ -3,16 +3,27 @@
 // SurNameW.sps): one entry a line, Windows-1251, CR LF after every line.
 // Qt-free; texts in and out are UTF-8.
 //
-// The list is kept sorted without regard to letter case, in Russian
-// alphabetical order (ё right after е, Latin letters before Cyrillic ones,
-// other characters before letters), and never holds two entries that differ
-// only in letter case.
+// The list is kept in the order of the Russian collation without regard to
+// letter case: е and ё are one letter at the first level, so "Фёдоровна"
+// comes before "Феликсовна", and "Елка" before "Ёлка" only where all else is
+// equal; Cyrillic letters come before Latin ones. The list never holds two
+// entries that differ only in letter case.
 //
 // Every entry keeps the bytes it was read with, so a damaged file (bytes the
 // code page lacks, binary content, text in UTF-8) is written back line for
 // line as it was read: sorted, without duplicates and with CR LF endings, but
-// with no line changed. A line that is well-formed UTF-8 with letters beyond
-// ASCII is read as UTF-8 text, since a Windows-1251 name practically never is.
+// with no line changed.
+//
+// A line is Windows-1251 text. It is read as UTF-8 only when it cannot be
+// Windows-1251 text of letters: when it is well-formed UTF-8 and one of its
+// bytes beyond ASCII stands for no Cyrillic letter in the code page (a sign,
+// a quotation mark, a dash or the unassigned byte 0x98, as the second byte of
+// almost every Russian letter in UTF-8 does). So every name of letters the
+// program writes ("СЁ", "Рё", "Пё", whose bytes happen to be well-formed
+// UTF-8, too) reads back as written; the price is that a UTF-8 line made of
+// the few letters whose second byte is a letter of the code page, such as
+// "Мирон", reads as Windows-1251. The same rule holds for an added text, so
+// an entry shows the same before and after the list is read again.
 
 #include <cstddef>
 #include <string>
@@ -53,6 +64,7 @@ class TNameList {
     struct TEntry {
         std::string Bytes;  // as in the file, without the line end
         bool Utf8;          // the bytes are UTF-8 text rather than Windows-1251
+        std::string Key;    // the place in the order; equal only for case variants
     };
 
     static TEntry Entry(std::string bytes);

@@ -116,8 +116,10 @@ TEST_F(NameListFiles, EmptyFileIsEmptyList) {
     EXPECT_EQ(Read(), "\r\n");
 }
 
-// Order: without regard to case, ё right after е, Latin before Cyrillic,
-// other characters before letters, a shorter name before a longer one.
+// Order: the Russian collation without regard to case; е and ё are one
+// letter at the first level and differ only where all else is equal;
+// Cyrillic before Latin, other characters before letters, a shorter name
+// before a longer one.
 
 struct OrderCase {
     const char* name;
@@ -142,20 +144,23 @@ TEST_P(Order, AddSorts) {
 INSTANTIATE_TEST_SUITE_P(
     NameList, Order,
     ::testing::Values(
-        OrderCase{"YoRightAfterYe",
+        OrderCase{
+            "FyodorovnaBeforeFeliksovna", {"Феликсовна", "Фёдоровна"}, {"Фёдоровна", "Феликсовна"}},
+        OrderCase{"YoIsYeAtTheFirstLevel",
                   {"Филипп", "Фёдор", "Фаина", "Федот", "Фока"},
-                  {"Фаина", "Федот", "Фёдор", "Филипп", "Фока"}},
-        OrderCase{"CapitalYoRightAfterYe",
-                  {"Жанна", "Ёлка", "Егор", "Ефим"},
-                  {"Егор", "Ефим", "Ёлка", "Жанна"}},
-        OrderCase{"YoAgainstYeLater", {"Артём", "Артемий", "Артур"}, {"Артемий", "Артём", "Артур"}},
+                  {"Фаина", "Фёдор", "Федот", "Филипп", "Фока"}},
+        OrderCase{
+            "CapitalYoIsYe", {"Жанна", "Ёлка", "Егор", "Ефим"}, {"Егор", "Ёлка", "Ефим", "Жанна"}},
+        OrderCase{
+            "YeBeforeYoWhereAllElseIsEqual", {"Ёжик", "Ежи", "Ежик"}, {"Ежи", "Ежик", "Ёжик"}},
+        OrderCase{"ShorterFirst", {"Артемий", "Артур", "Артём"}, {"Артём", "Артемий", "Артур"}},
         OrderCase{"MixedCase",
                   {"борис", "АЛЛА", "Алексей", "ВЕРА", "анна"},
                   {"Алексей", "АЛЛА", "анна", "борис", "ВЕРА"}},
         OrderCase{"EndOfAlphabet", {"Яна", "Эмма", "Юлия", "Ян"}, {"Эмма", "Юлия", "Ян", "Яна"}},
-        OrderCase{"LatinBeforeCyrillic",
+        OrderCase{"CyrillicBeforeLatin",
                   {"Анна", "John", "alex", "Zoe"},
-                  {"alex", "John", "Zoe", "Анна"}},
+                  {"Анна", "alex", "John", "Zoe"}},
         OrderCase{"OtherCharactersFirst",
                   {"Анна", "-", "1", " Анна", "Анна-Мария"},
                   {" Анна", "-", "1", "Анна", "Анна-Мария"}}),
@@ -166,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NameListFiles, LoadKeepsTheFirstOfCaseDuplicates) {
     TNameList list = Loaded(ListFile({"АННА", "Борис", "Анна", "анна", "ёлка", "ЁЛКА", "елка"}));
     EXPECT_EQ(list.Texts(), (Names{"АННА", "Борис", "елка", "ёлка"}));
+}
+
+// A soft hyphen means nothing to the collation, but it is more than letter
+// case: both entries stay.
+TEST_F(NameListFiles, EntriesEqualToTheCollationAloneStayApart) {
+    TNameList list = Loaded(ListFile({"Анна", "Ан\u00ADна"}));
+    EXPECT_EQ(list.Size(), 2u);
+    EXPECT_FALSE(list.Add("АН\u00ADНА"));
 }
 
 struct AddCase {
@@ -186,20 +199,47 @@ TEST_P(Additions, AddsUnlessEqualWithoutCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     NameList, Additions,
-    ::testing::Values(AddCase{"SameName", "Анна", false, {"John", "Анна", "Ёлка"}},
-                      AddCase{"CyrillicCaseOnly", "аННА", false, {"John", "Анна", "Ёлка"}},
-                      AddCase{"YoCaseOnly", "ёЛКА", false, {"John", "Анна", "Ёлка"}},
-                      AddCase{"LatinCaseOnly", "JOHN", false, {"John", "Анна", "Ёлка"}},
-                      AddCase{"YeIsNotYo", "Елка", true, {"John", "Анна", "Елка", "Ёлка"}},
-                      AddCase{"Empty", "", true, {"", "John", "Анна", "Ёлка"}},
-                      AddCase{"OneSpace", " ", true, {" ", "John", "Анна", "Ёлка"}},
+    ::testing::Values(AddCase{"SameName", "Анна", false, {"Анна", "Ёлка", "John"}},
+                      AddCase{"CyrillicCaseOnly", "аННА", false, {"Анна", "Ёлка", "John"}},
+                      AddCase{"YoCaseOnly", "ёЛКА", false, {"Анна", "Ёлка", "John"}},
+                      AddCase{"LatinCaseOnly", "JOHN", false, {"Анна", "Ёлка", "John"}},
+                      AddCase{"YeIsNotYo", "Елка", true, {"Анна", "Елка", "Ёлка", "John"}},
+                      AddCase{"Empty", "", true, {"", "Анна", "Ёлка", "John"}},
+                      AddCase{"OneSpace", " ", true, {" ", "Анна", "Ёлка", "John"}},
                       AddCase{
-                          "LetterTheCodePageLacks", "Zoë", true, {"John", "Zo?", "Анна", "Ёлка"}},
+                          "LetterTheCodePageLacks", "Zoë", true, {"Анна", "Ёлка", "John", "Zo?"}},
                       AddCase{"LineBreakBecomesSpace",
                               "Анна\r\nМария",
                               true,
-                              {"John", "Анна", "Анна  Мария", "Ёлка"}}),
+                              {"Анна", "Анна  Мария", "Ёлка", "John"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names whose Windows-1251 bytes happen to be well-formed UTF-8 too come
+// back as they were added, not as the character the bytes spell in UTF-8.
+struct RoundTripCase {
+    const char* name;
+    const char* text;
+};
+
+class Cp1251LikeUtf8 : public NameListFiles, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(Cp1251LikeUtf8, RoundTrips) {
+    const std::string text = GetParam().text;
+    TNameList list;
+    ASSERT_TRUE(AddToNameList(list, text, Path()));
+    EXPECT_EQ(Read(), ListFile({text}));
+    TNameList read;
+    ASSERT_TRUE(read.Load(Path()));
+    EXPECT_EQ(read.Texts(), Names{text});
+    EXPECT_TRUE(read.Contains(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(NameList, Cp1251LikeUtf8,
+                         ::testing::Values(RoundTripCase{"EsYo", "СЁ"},  // U+0468 in UTF-8
+                                           RoundTripCase{"ErYo", "Рё"},  // U+0438
+                                           RoundTripCase{"PeYo", "Пё"},  // U+03F8
+                                           RoundTripCase{"TwoWords", "СЁ Рё"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameList, ContainsIsExactAndCaseSensitive) {
     TNameList list;
@@ -251,8 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Cp("Ан") + "\x98" + Cp("на\r\nБорис\r\nВера\r\n")},
         DamagedCase{"LongLine", ListFile({"Анна"}) + kLongLine + "\r\n",
                     ListFile({"Анна", "Вера"}) + kLongLine + "\r\n"},
-        DamagedCase{"BinaryWithNuls", std::string("\0\x01\x02\xFF\0\r\n", 7) + ListFile({"Анна"}),
-                    std::string("\0\x01\x02\xFF\0\r\n", 7) + ListFile({"Анна", "Вера"})},
+        // The collation passes over control characters: this line sorts as "я".
+        DamagedCase{"BinaryWithNuls", ListFile({"Анна"}) + std::string("\0\x01\x02\xFF\0\r\n", 7),
+                    ListFile({"Анна", "Вера"}) + std::string("\0\x01\x02\xFF\0\r\n", 7)},
         // Read as Windows-1251, "Инна" and "Иона" in UTF-8 would differ only
         // in the case of one letter (Ѕ and ѕ), and one would be lost.
         DamagedCase{"Utf8Text", kUtf8Names, "Анна\r\n" + Cp("Вера\r\n") + "Инна\r\nИона\r\n"},
