@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <csignal>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -13,13 +14,28 @@ namespace {
 using safefile::TReplaceResult;
 using safefile::TReplaceStatus;
 
-// The file a link points at, or the path itself.
-std::string Target(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target.string();
-}
+// A file descriptor closed however the function that opened it ends.
+class TFd {
+  public:
+    explicit TFd(int fd) : fd_(fd) {}
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    ~TFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now and says whether the close succeeded.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+TReplaceResult Failed(int error) { return {TReplaceStatus::Failed, error}; }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -32,38 +48,155 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The permissions of the file being replaced, or those of a new file.
-mode_t NewFileMode(const std::string& target) {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+bool ReadAll(int fd, std::string& content) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) return true;
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// Makes bytes the whole content of the open file and flushes it to disk.
+bool Overwrite(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Errors that say the folder takes no new file, although its files may be writable.
+bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The file to write: the path itself, or the file a link there names.
+struct TTarget {
+    std::string Path;
+    bool Exists = false;
+    struct stat Status {};
+};
+
+// Finds the target of path; returns the errno that forbids writing it, or 0.
+int FindTarget(const std::string& path, TTarget& target) {
+    struct stat entry {};
+    target.Path = path;
+    // Nothing there (or no way there): the new file's creation will tell.
+    if (::lstat(path.c_str(), &entry) != 0) return 0;
+    if (S_ISLNK(entry.st_mode)) {
+        // ENOENT for a link that names no file, ELOOP for a circle of links.
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) return errno;
+        target.Path = resolved;
+        std::free(resolved);
+    }
+    if (::stat(target.Path.c_str(), &target.Status) != 0) return errno;
+    target.Exists = true;
+    if (S_ISDIR(target.Status.st_mode)) return EISDIR;
+    return ::access(target.Path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// Gives the fresh file the old file's owner, group and permissions; false
+// when the process may not, or the system changed any of them on the way.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+    struct stat fresh {};
+    if (::fstat(fd, &fresh) != 0) return false;
+    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &fresh) != 0) return false;
+    return fresh.st_uid == old.st_uid && fresh.st_gid == old.st_gid &&
+           (fresh.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// The permissions of a new file: everybody may read and write it, less the umask.
+mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-TReplaceResult Failed(int error) { return {TReplaceStatus::Failed, error}; }
+// The old content goes into `name~` first, where the folder takes it.
+TReplaceResult RewriteInPlace(const TTarget& target, std::string_view bytes) {
+    TFd file(::open(target.Path.c_str(), O_RDWR | O_CLOEXEC));
+    std::string old;
+    if (file.Get() < 0 || !ReadAll(file.Get(), old)) return Failed(errno);
+
+    const std::string backup = target.Path + "~";
+    TFd copy(::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (copy.Get() < 0 && !TakesNoNewFile(errno)) return Failed(errno);
+    const bool backedUp = copy.Get() >= 0;
+    if (backedUp && !(WriteAll(copy.Get(), old) && ::fsync(copy.Get()) == 0 && copy.Close())) {
+        const int error = errno;
+        ::unlink(backup.c_str());
+        return Failed(error);
+    }
+
+    bool ok = Overwrite(file.Get(), bytes);
+    int error = ok ? 0 : errno;
+    // Should the old content not go back either, the copy keeps it.
+    if (!ok && !Overwrite(file.Get(), old)) return Failed(error);
+    if (!file.Close() && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (backedUp) ::unlink(backup.c_str());
+    return ok ? TReplaceResult{TReplaceStatus::Done, 0} : Failed(error);
+}
 
 }  // namespace
 
 namespace safefile {
 
-std::string TReplaceResult::Message() const { return std::generic_category().message(Error); }
+std::string ErrorText(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "Нет прав на запись в этот файл или в его папку.";
+        case ENOENT:
+        case ENOTDIR:
+            return "Нет такой папки или такого файла.";
+        case EISDIR:
+            return "Под этим именем находится папка, а не файл.";
+        case ENOSPC:
+        case EDQUOT:
+            return "На диске не хватает места.";
+        case EFBIG:
+            return "Файл получился больше, чем разрешено.";
+        case EROFS:
+            return "Диск открыт только для чтения.";
+        case ELOOP:
+            return "Ссылки на файл замыкаются в круг.";
+        default:
+            return std::generic_category().message(error);
+    }
+}
+
+std::string TReplaceResult::Message() const { return ErrorText(Error); }
 
 TReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
-    const std::string target = Target(path);
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return Failed(errno);
+    TTarget target;
+    if (const int error = FindTarget(path, target)) return Failed(error);
+    if (target.Exists && target.Status.st_nlink > 1) return RewriteInPlace(target, bytes);
     // A name of its own, so that no file of the user's is overwritten on the way.
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return {TReplaceStatus::NoTemporaryFile, errno};
-    bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string temporary = target.Path + ".XXXXXX";
+    TFd file(::mkstemp(temporary.data()));
+    if (file.Get() < 0) {
+        if (target.Exists && TakesNoNewFile(errno)) return RewriteInPlace(target, bytes);
+        return {TReplaceStatus::NoTemporaryFile, errno};
+    }
+    if (target.Exists ? !TakeOwnerAndMode(file.Get(), target.Status)
+                      : ::fchmod(file.Get(), NewFileMode()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        if (target.Exists) return RewriteInPlace(target, bytes);
+        return Failed(error);
+    }
+    bool ok = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (!file.Close() && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (ok && ::rename(temporary.c_str(), target.Path.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -71,5 +204,7 @@ TReplaceResult ReplaceFileContents(const std::string& path, std::string_view byt
     ::unlink(temporary.c_str());
     return Failed(error);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace safefile

@@ -417,8 +417,43 @@ class TResultAnalizedTest : public QObject {
         QCOMPARE(f.messages.Shown[1].Kind, TMessageKind::Error);
         QVERIFY2(f.messages.Shown[1].Text.contains(QDir::toNativeSeparators(f.Path("итог.doc"))),
                  qPrintable(f.messages.Shown[1].Text));
+        QVERIFY(f.messages.Shown[1].Text.endsWith(
+            QStringLiteral("\rФайл получился больше, чем разрешено.")));
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.View()->toPlainText(), before);
+    }
+
+    // The common failures are told in Russian, after the file's name.
+    void failedSaveIsReportedInRussian_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FolderInThePlace") << "папка.doc"
+                                          << "Под этим именем находится папка, а не файл.";
+        QTest::newRow("NoSuchFolder") << "нет/итог.doc"
+                                      << "Нет такой папки или такого файла.";
+        QTest::newRow("LinkToNothing") << "ссылка.doc"
+                                       << "Нет такой папки или такого файла.";
+        QTest::newRow("CircleOfLinks") << "круг.doc"
+                                       << "Ссылки на файл замыкаются в круг.";
+    }
+
+    void failedSaveIsReportedInRussian() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.window->Open();
+        f.Build("Иванов", "Иван", "Петрович", Report(3));
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("папка.doc")));
+        QVERIFY(QFile::link(f.Path("нет.doc"), f.Path("ссылка.doc")));
+        QVERIFY(QFile::link(f.Path("круг.doc"), f.Path("круг.doc")));
+        f.SaveAs(name, 1);
+        QVERIFY(!f.messages.Shown.empty());
+        QCOMPARE(f.messages.Shown.back().Kind, TMessageKind::Error);
+        QCOMPARE(f.messages.Shown.back().Text,
+                 QStringLiteral("Не удалось сохранить результат анализирования в файл «%1».\r%2")
+                     .arg(QDir::toNativeSeparators(f.Path(name)), reason));
+        QVERIFY(QFileInfo(f.Path("ссылка.doc")).isSymLink());
+        QVERIFY(QFileInfo(f.Path("круг.doc")).isSymLink());
     }
 
     void print_data() {
