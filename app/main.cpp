@@ -3,10 +3,12 @@
 
 #include "application.h"
 #include "program.h"
+#include "safefile.h"
 #include "started.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {
+    safefile::IgnoreFileSizeSignal();
     TVeltraApplication application(argc, argv);
     TProgram program;
     TWindows windows;

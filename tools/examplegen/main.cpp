@@ -18,6 +18,7 @@
 
 #include "catalogue.h"
 #include "pictures.h"
+#include "safefile.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ QImage contactSheet(const std::map<std::string, QImage>& pictures,
 }  // namespace
 
 int main(int argc, char** argv) {
+    safefile::IgnoreFileSizeSignal();
     // A build step: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
