@@ -230,7 +230,7 @@ void TMainForm::createRightArea(QWidget* client) {
     area->setObjectName(QStringLiteral("PanelArea"));
     area->setGeometry(kPanelArea);
     createWelcomePanel(area);
-    createPanels(area);
+    panelArea_ = area;
 }
 
 void TMainForm::createWelcomePanel(QWidget* area) {
@@ -281,17 +281,18 @@ void TMainForm::createWelcomePanel(QWidget* area) {
     add(QStringLiteral("С уважением, разработчик \"Veltra\"."), thanks, kHeadingBlue);
 }
 
-void TMainForm::createPanels(QWidget* area) {
-    for (const TSectionInfo& section : catalogue::Sections()) {
-        const int number = section.Number;
-        auto* panel = new TSectionPanel(
-            section, area->size(), area, *this,
-            [this, number](const QString& path) { OpenExampleViewer(number, path); });
-        panel->hide();
-        panels_[number - 1] = panel;
-        for (const TOptionInfo& option : catalogue::OptionsOfSection(number))
-            options_[IndexOf(option.Option)] = panel->findChild<QAbstractButton*>(Utf8(option.Id));
+TSectionPanel& TMainForm::Panel(int section) {
+    TSectionPanel*& panel = panels_[section - 1];
+    if (panel != nullptr) return *panel;
+    panel = new TSectionPanel(
+        catalogue::Section(section), panelArea_->size(), panelArea_, *this,
+        [this, section](const QString& path) { OpenExampleViewer(section, path); });
+    panel->hide();
+    for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
+        options_[IndexOf(option.Option)] = panel->findChild<QAbstractButton*>(Utf8(option.Id));
+        OptionChanged(option.Option);
     }
+    return *panel;
 }
 
 void TMainForm::createMenus() {
@@ -409,7 +410,10 @@ void TMainForm::RefreshSectionView() {
     SeSkinButton2->setEnabled(selected_ > 1);
     SeSkinButton3->setEnabled(true);
     Label1->setText(Utf8(catalogue::Section(selected_).Name));
-    for (TSectionPanel* panel : panels_) panel->setVisible(panel == panels_[selected_ - 1]);
+    TSectionPanel* shown = &Panel(selected_);
+    for (TSectionPanel* panel : panels_) {
+        if (panel != nullptr) panel->setVisible(panel == shown);
+    }
 }
 
 void TMainForm::SeSkinButton3Click() {
@@ -422,6 +426,7 @@ void TMainForm::OptionClicked(OptionId id) { program_.Sheet.Click(id); }
 
 void TMainForm::OptionChanged(OptionId id) {
     QAbstractButton* button = options_[IndexOf(id)];
+    if (button == nullptr) return;  // its panel is not built yet
     button->setChecked(program_.Sheet.IsChecked(id));
     button->setEnabled(program_.Sheet.IsEnabled(id));
 }
@@ -441,7 +446,7 @@ void TMainForm::ShowExample(std::string_view code) {
     int section = 0;
     std::from_chars(code.data(), code.data() + 2, section);
     if (section < 1 || section > catalogue::kSectionCount) return;
-    TExampleBox* box = panels_[section - 1]->ExampleBox();
+    TExampleBox* box = Panel(section).ExampleBox();
     if (box == nullptr) return;
     box->ShowExample(QString::fromStdString(program_.ProgramDir) + QStringLiteral("Example/") +
                      Utf8(code) + QStringLiteral(".bmp"));
@@ -450,7 +455,7 @@ void TMainForm::ShowExample(std::string_view code) {
 void TMainForm::OpenExampleViewer(int section, const QString& path) {
     if (!links_.OpenExampleViewer) return;
     // A file that went away or broke since it was shown is reported in the box.
-    if (!links_.OpenExampleViewer(path)) panels_[section - 1]->ExampleBox()->ShowExample(path);
+    if (!links_.OpenExampleViewer(path)) Panel(section).ExampleBox()->ShowExample(path);
 }
 
 // The four steps.

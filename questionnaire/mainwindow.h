@@ -117,7 +117,8 @@ class TMainForm : public QMainWindow,
     void createStepButtons(QWidget* client, int top);
     void createRightArea(QWidget* client);
     void createWelcomePanel(QWidget* area);
-    void createPanels(QWidget* area);
+    // The option panel of `section`, built when it is first needed.
+    TSectionPanel& Panel(int section);
     void createMenus();
     void connectCommands();
 
@@ -144,6 +145,7 @@ class TMainForm : public QMainWindow,
     QPushButton* SeSkinButton8 = nullptr;
     QLabel* Label1 = nullptr;
     QWidget* welcomePanel_ = nullptr;
+    QWidget* panelArea_ = nullptr;
     std::array<TSectionPanel*, catalogue::kSectionCount> panels_{};
     std::array<QAbstractButton*, catalogue::kOptionCount> options_{};
     QAction* N11 = nullptr;

@@ -122,6 +122,7 @@ void ExamplesTest::boxesStartEmpty() {
 
 void ExamplesTest::errorControls() {
     TExamplesFixture window;
+    window.OpenSection(4);
     QLabel* icon = window.Control("ObrError", 4);
     QCOMPARE(icon->pixmap().size(), QSize(32, 32));
     QVERIFY(icon->pixmap().hasAlphaChannel());

@@ -29,12 +29,17 @@ int RowIcon(const TMainFormFixture& window, int section) {
     return -1;
 }
 
-// Every option's widget shows what the answer sheet holds.
+// Every option's widget shows what the answer sheet holds; only the panel of
+// a section never opened is not built yet.
 void VerifyWidgetsShowSheet(const TMainFormFixture& window) {
     for (const TOptionInfo& option : catalogue::Options()) {
         const QString id = QString::fromUtf8(option.Id.data(), option.Id.size());
         QAbstractButton* button = window.Option(id);
-        QVERIFY2(button != nullptr, qPrintable(id));
+        if (button == nullptr) {
+            const std::string panel = catalogue::Section(option.Section).Panel();
+            QVERIFY2(window.Find(QString::fromStdString(panel)) == nullptr, qPrintable(id));
+            continue;
+        }
         QVERIFY2(button->isChecked() == window.program.Sheet.IsChecked(option.Option),
                  qPrintable(id));
         QVERIFY2(button->isEnabled() == window.program.Sheet.IsEnabled(option.Option),
@@ -52,6 +57,7 @@ class MainWindowTest : public QObject {
     void startState();
     void windowLayout();
     void panelsFromCatalogue();
+    void panelBuiltLateShowsSheet();
     void arrangements();
     void optionInput_data();
     void optionInput();
@@ -84,7 +90,8 @@ void MainWindowTest::startState() {
     QCOMPARE(window.Find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Приветствие"));
     QVERIFY(window.Find(QStringLiteral("WelcomePanel"))->isVisible());
     for (int section = 1; section <= 18; ++section) {
-        QVERIFY(!window.Find(QStringLiteral("APanel_%1").arg(section))->isVisible());
+        // Each panel is built when its section is first opened.
+        QVERIFY(window.Find(QStringLiteral("APanel_%1").arg(section)) == nullptr);
         QCOMPARE(RowIcon(window, section), 0);
     }
     QCOMPARE(window.SelectedSection(), 0);
@@ -148,6 +155,7 @@ void MainWindowTest::windowLayout() {
 void MainWindowTest::panelsFromCatalogue() {
     TMainFormFixture window;
     for (const TSectionInfo& section : catalogue::Sections()) {
+        window.OpenSection(section.Number);
         const QString panelName = QString::fromStdString(section.Panel());
         QWidget* panel = window.Find(panelName);
         QVERIFY2(panel != nullptr, qPrintable(panelName));
@@ -176,10 +184,26 @@ void MainWindowTest::panelsFromCatalogue() {
     }
 }
 
+// Answers given before a section is first opened show on its panel once it
+// is built.
+void MainWindowTest::panelBuiltLateShowsSheet() {
+    TMainFormFixture window;
+    window.program.Sheet.Click(Id(QStringLiteral("RB2_2")));
+    window.program.Sheet.Click(Id(QStringLiteral("RB2_3")));
+    QVERIFY(window.Find(QStringLiteral("APanel_2")) == nullptr);
+    window.OpenSection(2);
+    QVERIFY(window.Option(QStringLiteral("RB2_2"))->isChecked());
+    QVERIFY(window.Option(QStringLiteral("RB2_3"))->isChecked());
+    QVERIFY(window.Option(QStringLiteral("RB2_3"))->isEnabled());
+    QVERIFY(!window.Option(QStringLiteral("RB2_5"))->isEnabled());
+    VerifyWidgetsShowSheet(window);
+}
+
 // The arrangements of the panels: lines in table order, indented options
 // right of the others, the margin grid, the signature columns, the separators.
 void MainWindowTest::arrangements() {
     TMainFormFixture window;
+    for (const TSectionInfo& section : catalogue::Sections()) window.OpenSection(section.Number);
     auto at = [&](const QString& id) { return window.Option(id)->geometry(); };
     for (int section : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}) {
         int lastTop = -1;
@@ -365,8 +389,8 @@ void MainWindowTest::navigation() {
              QString::fromUtf8(catalogue::Section(shown).Name.data()));
     QVERIFY(!window.Find(QStringLiteral("WelcomePanel"))->isVisible());
     for (int section = 1; section <= 18; ++section) {
-        QCOMPARE(window.Find(QStringLiteral("APanel_%1").arg(section))->isVisible(),
-                 section == shown);
+        QWidget* panel = window.Find(QStringLiteral("APanel_%1").arg(section));
+        QCOMPARE(panel != nullptr && panel->isVisible(), section == shown);
         QCOMPARE(RowIcon(window, section), section == shown ? 2 : 0);
     }
 }
