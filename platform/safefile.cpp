@@ -9,31 +9,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "filedescriptor.h"
+
 namespace {
 
 using safefile::TReplaceResult;
 using safefile::TReplaceStatus;
-
-// A file descriptor closed however the function that opened it ends.
-class TFd {
-  public:
-    explicit TFd(int fd) : fd_(fd) {}
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    ~TFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    // Closes now and says whether the close succeeded.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 TReplaceResult Failed(int error) { return {TReplaceStatus::Failed, error}; }
 
@@ -116,24 +97,25 @@ mode_t NewFileMode() {
 
 // The old content goes into `name~` first, where the folder takes it.
 TReplaceResult RewriteInPlace(const TTarget& target, std::string_view bytes) {
-    TFd file(::open(target.Path.c_str(), O_RDWR | O_CLOEXEC));
+    TFileDescriptor file(::open(target.Path.c_str(), O_RDWR | O_CLOEXEC));
     std::string old;
-    if (file.Get() < 0 || !ReadAll(file.Get(), old)) return Failed(errno);
+    if (!file.IsOpen() || !ReadAll(file.Fd(), old)) return Failed(errno);
 
     const std::string backup = target.Path + "~";
-    TFd copy(::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (copy.Get() < 0 && !TakesNoNewFile(errno)) return Failed(errno);
-    const bool backedUp = copy.Get() >= 0;
-    if (backedUp && !(WriteAll(copy.Get(), old) && ::fsync(copy.Get()) == 0 && copy.Close())) {
+    TFileDescriptor copy(
+        ::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!copy.IsOpen() && !TakesNoNewFile(errno)) return Failed(errno);
+    const bool backedUp = copy.IsOpen();
+    if (backedUp && !(WriteAll(copy.Fd(), old) && ::fsync(copy.Fd()) == 0 && copy.Close())) {
         const int error = errno;
         ::unlink(backup.c_str());
         return Failed(error);
     }
 
-    bool ok = Overwrite(file.Get(), bytes);
+    bool ok = Overwrite(file.Fd(), bytes);
     int error = ok ? 0 : errno;
     // Should the old content not go back either, the copy keeps it.
-    if (!ok && !Overwrite(file.Get(), old)) return Failed(error);
+    if (!ok && !Overwrite(file.Fd(), old)) return Failed(error);
     if (!file.Close() && ok) {
         ok = false;
         error = errno;
@@ -178,19 +160,19 @@ TReplaceResult ReplaceFileContents(const std::string& path, std::string_view byt
     if (target.Exists && target.Status.st_nlink > 1) return RewriteInPlace(target, bytes);
     // A name of its own, so that no file of the user's is overwritten on the way.
     std::string temporary = target.Path + ".XXXXXX";
-    TFd file(::mkstemp(temporary.data()));
-    if (file.Get() < 0) {
+    TFileDescriptor file(::mkstemp(temporary.data()));
+    if (!file.IsOpen()) {
         if (target.Exists && TakesNoNewFile(errno)) return RewriteInPlace(target, bytes);
         return {TReplaceStatus::NoTemporaryFile, errno};
     }
-    if (target.Exists ? !TakeOwnerAndMode(file.Get(), target.Status)
-                      : ::fchmod(file.Get(), NewFileMode()) != 0) {
+    if (target.Exists ? !TakeOwnerAndMode(file.Fd(), target.Status)
+                      : ::fchmod(file.Fd(), NewFileMode()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         if (target.Exists) return RewriteInPlace(target, bytes);
         return Failed(error);
     }
-    bool ok = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    bool ok = WriteAll(file.Fd(), bytes) && ::fsync(file.Fd()) == 0;
     int error = ok ? 0 : errno;
     if (!file.Close() && ok) {
         ok = false;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "filedescriptor.h"
 #include "safefile.h"
 
 namespace {
@@ -27,28 +28,6 @@ constexpr std::size_t kCopiesByte = 9;
 constexpr int kDelayChoices = 4;
 constexpr int kCopiesChoices = 3;
 
-// A file closed however the function that opened it ends.
-class TFile {
-  public:
-    explicit TFile(int fd) : fd_(fd) {}
-    TFile(const TFile&) = delete;
-    TFile& operator=(const TFile&) = delete;
-    ~TFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool IsOpen() const { return fd_ >= 0; }
-    int Fd() const { return fd_; }
-    // Closes now and says whether the close succeeded.
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
 // The file as the settings see it: it must be a regular file that opens for
 // reading and writing and whose permissions grant writing to someone (the
 // read-only mark, which binds even the administrator).
@@ -57,29 +36,6 @@ int OpenExistingForReadWrite(const std::string& path, int flags) {
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return -1;
     return ::open(path.c_str(), flags | O_CLOEXEC);
-}
-
-bool WriteRecord(int fd, const TSettingsRecord& record) {
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t n = ::pwrite(fd, record.data() + done, record.size() - done, done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Where the directory takes no new file but the file itself is writable: the
-// record is laid over the old bytes first and the rest cut off afterwards, so
-// the file is never empty on the way.
-bool OverwriteInPlace(const std::string& path, const TSettingsRecord& record) {
-    TFile file(OpenExistingForReadWrite(path, O_WRONLY));
-    if (!file.IsOpen()) return false;
-    bool ok = WriteRecord(file.Fd(), record) &&
-              ::ftruncate(file.Fd(), static_cast<off_t>(record.size())) == 0 &&
-              ::fsync(file.Fd()) == 0;
-    return file.Close() && ok;
 }
 
 }  // namespace
@@ -106,7 +62,7 @@ void DecodeSettings(const TSettingsRecord& record, TSettings& settings) {
 }
 
 bool ReadSettingsFile(const std::string& path, TSettings& settings) {
-    TFile file(OpenExistingForReadWrite(path, O_RDWR));
+    TFileDescriptor file(OpenExistingForReadWrite(path, O_RDWR));
     if (!file.IsOpen()) return false;
     TSettingsRecord record{};
     std::size_t done = 0;
@@ -126,9 +82,8 @@ std::vector<std::string> WriteSettingsFile(const std::string& path, const TSetti
     const std::vector<std::string> notWritten = {kSettingsNotWrittenMessage};
 
     struct stat info {};
-    bool exists = ::lstat(path.c_str(), &info) == 0;
-    if (exists) {
-        TFile probe(OpenExistingForReadWrite(path, O_WRONLY));
+    if (::lstat(path.c_str(), &info) == 0) {
+        TFileDescriptor probe(OpenExistingForReadWrite(path, O_WRONLY));
         if (!probe.IsOpen()) return protectedFile;
     }
     const TSettingsRecord record = EncodeSettings(settings);
@@ -139,8 +94,9 @@ std::vector<std::string> WriteSettingsFile(const std::string& path, const TSetti
         case safefile::TReplaceStatus::Failed:
             return notWritten;
         case safefile::TReplaceStatus::NoTemporaryFile:
-            break;
+            // No file, and the directory takes no new one. An existing file
+            // in such a directory is rewritten in place by the replacement.
+            return protectedFile;
     }
-    if (!exists) return protectedFile;
-    return OverwriteInPlace(path, record) ? std::vector<std::string>{} : notWritten;
+    return notWritten;
 }

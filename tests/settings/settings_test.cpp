@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -248,15 +249,30 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const SettingsFile& f) { return f.Path(); }}),
     [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
 
-// Where the directory takes no new file (which binds only an ordinary user),
-// a writable file is still overwritten in place.
+// Where the directory takes no new file, a writable file is still
+// overwritten in place, and nothing is left beside it. Directory permissions
+// bind only an ordinary user: under root the write runs in a child process
+// as the user nobody, who owns the file.
 TEST(WriteSettings, WritableFileInAClosedDirectory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind the administrator";
     SettingsFile file;
     file.Write(Bytes({'0', 1, 1, 1, 1, 1, 1, 1, 1, '3', 1, 9, 9}));
-    fs::permissions(file.Dir(), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_TRUE(WriteSettingsFile(file.Path(), TSettings{}).empty());
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(file.Path().c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(file.Dir(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(WriteSettingsFile(file.Path(), TSettings{}).empty() ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(file.Bytes(), Bytes({'1', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.Dir()), {}), 1);
 }
 
 TEST(StartDelay, Milliseconds) {
