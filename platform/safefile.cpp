@@ -102,8 +102,10 @@ TReplaceResult RewriteInPlace(const TTarget& target, std::string_view bytes) {
     if (!file.IsOpen() || !ReadAll(file.Fd(), old)) return Failed(errno);
 
     const std::string backup = target.Path + "~";
-    TFileDescriptor copy(
-        ::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // A fresh file, so that no other file that has the name, or that a link
+    // there names, is written over.
+    ::unlink(backup.c_str());
+    TFileDescriptor copy(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!copy.IsOpen() && !TakesNoNewFile(errno)) return Failed(errno);
     const bool backedUp = copy.IsOpen();
     if (backedUp && !(WriteAll(copy.Fd(), old) && ::fsync(copy.Fd()) == 0 && copy.Close())) {
@@ -114,7 +116,7 @@ TReplaceResult RewriteInPlace(const TTarget& target, std::string_view bytes) {
 
     bool ok = Overwrite(file.Fd(), bytes);
     int error = ok ? 0 : errno;
-    // Should the old content not go back either, the copy keeps it.
+    // Should the old content not go back either, the copy (where there is one) keeps it.
     if (!ok && !Overwrite(file.Fd(), old)) return Failed(error);
     if (!file.Close() && ok) {
         ok = false;

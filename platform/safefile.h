@@ -9,9 +9,10 @@
 // give the fresh file the old one's), split its hard links, or where the
 // folder takes no new file although the file itself is writable, the file is
 // rewritten in place instead. Before that its old content is copied into
-// `name~` beside it and flushed to disk, so that a crash half-way through the
-// rewrite leaves the old content there; after a successful rewrite the copy
-// is removed, as it would only be an outdated file next to the right one. A
+// `name~` beside it (a file of that name is replaced) and flushed to disk, so
+// that a crash half-way through the rewrite leaves the old content there;
+// after a successful rewrite the copy is removed, as it would only be an
+// outdated file next to the right one. A
 // folder that takes no new file takes no copy either: then the old content is
 // kept in memory only, and a rewrite that fails is undone from there, so only
 // a crash in the middle of the rewrite itself could damage the file.

@@ -23,9 +23,10 @@ inline constexpr std::array<TSaveFilter, 3> kSaveFilters{{
 // (case-sensitive: "итог.DOC" under "Microsoft Word" becomes "итог.DOC.doc").
 std::string CompleteSaveName(const std::string& name, int filterIndex);
 
-// Makes `bytes` the whole content of the file at `path`. The bytes go into a
-// new file beside it, which replaces the old one only once it is complete and
-// on disk, so a failed write leaves the old file as it was. A link keeps
-// pointing at its file, and a file the user may not write stays untouched.
-// Returns the system's description of the failure, empty on success.
+// Makes `bytes` the whole content of the file at `path` without losing the
+// old content on a failure (see safefile.h: a new file beside it replaces the
+// old one once complete, or the file is rewritten in place after a backup
+// copy where that keeps its owner, group and links). A link keeps pointing at
+// its file, a link that names no file is an error, and a file the user may
+// not write stays untouched. Returns the failure in words, empty on success.
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes);

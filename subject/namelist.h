@@ -41,9 +41,9 @@ class TNameList {
     // was. Returns whether the file was read.
     bool Load(const std::string& path);
 
-    // Writes the whole list to the file, which is created when missing. The
-    // new content is written completely beside the file before it replaces
-    // the file, so a failed write leaves the old file as it was. Returns
+    // Writes the whole list to the file, which is created when missing, by
+    // the safe replacement of safefile.h, so a failed write leaves the old
+    // file as it was and the file keeps its owner, group and links. Returns
     // whether the list was written.
     bool Save(const std::string& path) const;
 

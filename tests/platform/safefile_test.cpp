@@ -162,6 +162,24 @@ TEST_F(SafeFile, HardLinksStayOneFile) {
     EXPECT_EQ(FilesInDir(), 2u);
 }
 
+// The backup copy is a file of its own: a link or a hard link that has its
+// name is replaced, and the file it leads to stays as it was.
+TEST_F(SafeFile, BackupCopyWritesOverNoOtherFile) {
+    const fs::path file = dir_ / "result.rtf";
+    const fs::path backup = dir_ / "result.rtf~";
+    const fs::path other = dir_ / "other.txt";
+    std::ofstream(file) << "old";
+    fs::create_hard_link(file, dir_ / "copy.rtf");  // so that the file is rewritten in place
+    std::ofstream(other) << "someone else's";
+    for (const bool symbolic : {true, false}) {
+        symbolic ? fs::create_symlink(other, backup) : fs::create_hard_link(other, backup);
+        ASSERT_TRUE(safefile::ReplaceFileContents(file, "new").Ok()) << symbolic;
+        EXPECT_EQ(Read(file), "new");
+        EXPECT_EQ(Read(other), "someone else's") << symbolic;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(backup))) << symbolic;
+    }
+}
+
 // A rewrite in place that breaks off leaves the old content in the file and
 // no backup copy behind.
 TEST_F(SafeFile, BrokenRewriteInPlaceKeepsTheOldFile) {
