@@ -58,7 +58,24 @@ const char* const kStepTips[] = {
     "Шаг 4: Печать результата",
 };
 
+// What the icon of a row of the section list says in words.
+const QString kSectionDone = QStringLiteral("раздел заполнен");
+const QString kSectionNotDone = QStringLiteral("раздел не заполнен");
+
 const char* const kSettingsTabs[] = {"Запуск", "Выход", "Анализирование", "Печать"};
+
+// What the strip under a step button says in words.
+QString StateOf(TIndicatorColour colour) {
+    switch (colour) {
+        case TIndicatorColour::Green:
+            return QStringLiteral("выполнен");
+        case TIndicatorColour::Pink:
+            return QStringLiteral("требует повторения");
+        case TIndicatorColour::LightBlue:
+            break;
+    }
+    return QStringLiteral("не выполнен");
+}
 
 QColor ColourOf(TIndicatorColour colour) {
     switch (colour) {
@@ -96,6 +113,15 @@ class TRowHeight : public QStyledItemDelegate {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kListRowHeight};
     }
 };
+
+// The row's icon in words, for the tooltip and for screen readers.
+void DescribeRow(QTreeWidgetItem& row, bool touched) {
+    for (int column = 0; column < 2; ++column) {
+        row.setData(column, Qt::ToolTipRole, touched ? kSectionDone : kSectionNotDone);
+        row.setData(column, Qt::AccessibleDescriptionRole,
+                    touched ? kSectionDone : kSectionNotDone);
+    }
+}
 
 }  // namespace
 
@@ -165,6 +191,7 @@ void TMainForm::createLeftColumn(QWidget* client) {
     for (const TSectionInfo& section : catalogue::Sections()) {
         auto* item = new QTreeWidgetItem(ListView1);
         item->setIcon(0, artwork::SectionIcon(0));
+        DescribeRow(*item, false);
         item->setText(1, Utf8(section.Name));
     }
 
@@ -173,12 +200,14 @@ void TMainForm::createLeftColumn(QWidget* client) {
     SeSkinButton1->setGeometry(kList.left(), kNavigationTop, kSmallButton, kSmallButton);
     SeSkinButton1->setIcon(artwork::Chevron(artwork::TChevron::Down));
     SeSkinButton1->setToolTip(QStringLiteral("Следующий раздел"));
+    SeSkinButton1->setAccessibleName(SeSkinButton1->toolTip());
     SeSkinButton2 = new QPushButton(client);
     SeSkinButton2->setObjectName(QStringLiteral("SeSkinButton2"));
     SeSkinButton2->setGeometry(kList.left() + kSmallButton + 2, kNavigationTop, kSmallButton,
                                kSmallButton);
     SeSkinButton2->setIcon(artwork::Chevron(artwork::TChevron::Up));
     SeSkinButton2->setToolTip(QStringLiteral("Предыдущий раздел"));
+    SeSkinButton2->setAccessibleName(SeSkinButton2->toolTip());
     SeSkinButton3 = new QPushButton(QStringLiteral("Очистить раздел"), client);
     SeSkinButton3->setObjectName(QStringLiteral("SeSkinButton3"));
     const int clearLeft = kList.left() + 2 * (kSmallButton + 2);
@@ -203,10 +232,12 @@ void TMainForm::createStepButtons(QWidget* client, int top) {
         button->setIcon(artwork::StepIcon(step));
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(kStepTips[step - 1]));
+        button->setAccessibleName(button->toolTip());
         stepButtons_[step - 1] = button;
 
         auto* indicator = new QWidget(client);
         indicator->setObjectName(QStringLiteral("Panel%1").arg(step));
+        indicator->setAccessibleName(QStringLiteral("Шаг %1").arg(step));
         indicator->setGeometry(left, top + kStepButtonHeight + 1, kStepButtonWidth,
                                kIndicatorHeight);
         indicators_[step - 1] = indicator;
@@ -403,8 +434,9 @@ void TMainForm::RefreshSectionView() {
     if (selected_ == 0) return;
     welcomePanel_->hide();
     for (int section = 1; section <= catalogue::kSectionCount; ++section) {
-        ListView1->topLevelItem(section - 1)
-            ->setIcon(0, artwork::SectionIcon(SectionIcon(program_.Sheet, section, selected_)));
+        QTreeWidgetItem* row = ListView1->topLevelItem(section - 1);
+        row->setIcon(0, artwork::SectionIcon(SectionIcon(program_.Sheet, section, selected_)));
+        DescribeRow(*row, program_.Sheet.IsSectionTouched(section));
     }
     SeSkinButton1->setEnabled(selected_ < catalogue::kSectionCount);
     SeSkinButton2->setEnabled(selected_ > 1);
@@ -527,7 +559,12 @@ void TMainForm::AnalysisFinished() {
 }
 
 void TMainForm::SetIndicator(int step, TIndicatorColour colour) {
-    PaintBackground(*indicators_[step - 1], ColourOf(colour));
+    QWidget* indicator = indicators_[step - 1];
+    PaintBackground(*indicator, ColourOf(colour));
+    // The colour in words, for the tooltip and for screen readers.
+    indicator->setToolTip(StateOf(colour));
+    indicator->setAccessibleDescription(StateOf(colour));
+    stepButtons_[step - 1]->setAccessibleDescription(StateOf(colour));
 }
 
 // The subject window's confirmation.

@@ -1,10 +1,13 @@
 #include "sectionpanels.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
+#include <map>
 
 #include "examplebox.h"
 
@@ -43,6 +46,18 @@ const TColumnBlock* BlockOf(int section) {
     return nullptr;
 }
 
+// The arrow keys within a choice group: the focus moves to the next enabled
+// option before or after `from` and selects it as a click would.
+void MoveWithinGroup(QAbstractButton* from, int step) {
+    const QList<QAbstractButton*> members = from->group()->buttons();
+    for (qsizetype i = members.indexOf(from) + step; i >= 0 && i < members.size(); i += step) {
+        if (!members[i]->isEnabled()) continue;
+        members[i]->setFocus(Qt::TabFocusReason);
+        members[i]->click();
+        return;
+    }
+}
+
 // A radio button or check box that leaves its state to the answer sheet.
 template <class Button>
 class TOptionButton final : public Button {
@@ -59,6 +74,16 @@ class TOptionButton final : public Button {
     // What a click or the space bar would toggle goes to the answer sheet; the
     // window then shows what the sheet holds.
     void nextCheckState() override { input_.OptionClicked(id_); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = ArrowStep(event);
+        if (step != 0 && this->group() != nullptr) {
+            event->accept();
+            MoveWithinGroup(this, step);
+            return;
+        }
+        Button::keyPressEvent(event);
+    }
 
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
@@ -78,6 +103,20 @@ class TOptionButton final : public Button {
     }
 
   private:
+    static int ArrowStep(const QKeyEvent* event) {
+        if (event->modifiers() & ~Qt::KeypadModifier) return 0;
+        switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                return -1;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                return 1;
+            default:
+                return 0;
+        }
+    }
+
     OptionId id_;
     TOptionInput& input_;
 };
@@ -94,11 +133,25 @@ TSectionPanel::TSectionPanel(const TSectionInfo& section, QSize size, QWidget* p
 }
 
 void TSectionPanel::createButtons(const TSectionInfo& section, TOptionInput& input) {
+    std::map<int, QButtonGroup*> groups;
     for (const TOptionInfo& option : catalogue::OptionsOfSection(section.Number)) {
-        if (option.Kind == TOptionKind::Radio)
-            buttons_.push_back(new TOptionButton<QRadioButton>(option, input, this));
-        else
+        if (option.Kind == TOptionKind::Check) {
             buttons_.push_back(new TOptionButton<QCheckBox>(option, input, this));
+            continue;
+        }
+        auto* button = new TOptionButton<QRadioButton>(option, input, this);
+        buttons_.push_back(button);
+        // The choice group as a group of buttons for the keyboard and screen
+        // readers; which one is checked stays the answer sheet's business.
+        QButtonGroup*& group = groups[option.GroupIndex];
+        if (group == nullptr) {
+            group = new QButtonGroup(this);
+            group->setExclusive(false);
+        }
+        group->addButton(button);
+        // In a group that is not exclusive this changes no state; it tells
+        // screen readers that the button is one of a set of radio buttons.
+        button->setAutoExclusive(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "secondarywindow.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,8 +9,23 @@
 
 #include "program.h"
 
+namespace {
+
+// Screen readers meet every secondary window as a dialog.
+QAccessibleInterface* SecondaryWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TSecondaryWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+}  // namespace
+
 TSecondaryWindow::TSecondaryWindow(TProgram& program, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), program_(program) {}
+    : QWidget(nullptr, flags), program_(program) {
+    static const bool accessibleAsDialog =
+        (QAccessible::installFactory(SecondaryWindowAccessible), true);
+    Q_UNUSED(accessibleAsDialog);
+}
 
 void TSecondaryWindow::Open() {
     if (!placed_) {
