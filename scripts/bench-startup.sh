@@ -7,6 +7,9 @@
 #
 #     scripts/bench-startup.sh [RUNS]      (default 15 runs of each)
 #
+# VELTRA=/path/to/Veltra measures that build of the program instead of the
+# one in build/bin, e.g. an older one to compare with.
+#
 # A benchmark, not a test: run it by hand on a quiet machine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -31,7 +34,7 @@ g++ -O2 -Wall -Wextra -fPIC -o "$work/barewindow" "$here/barewindow.cpp" \
 # and Options.opt with no delay and nothing asked at the start.
 program="$work/program"
 mkdir "$program"
-cp "$build/bin/Veltra" "$build"/bin/*.sps "$program/"
+cp "${VELTRA:-$build/bin/Veltra}" "$build"/bin/*.sps "$program/"
 ln -s "$build/bin/Example" "$program/Example"
 printf '3\x00\x00\x00\x00\x00\x00\x00\x001\x00' >"$program/Options.opt"
 
