@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QString>
 #include <QtEndian>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
+#include "filesizelimit.h"
 
 namespace {
 
@@ -72,5 +75,21 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, ExamplePicture, testing::ValuesIn(exampleCod
                          [](const testing::TestParamInfo<std::string>& info) {
                              return "Code" + info.param;
                          });
+
+// Under a file size limit the tool reports the picture it cannot write and
+// fails, instead of being killed by SIGXFSZ, and leaves no temporary file.
+TEST(ExamplegenProgram, FileSizeLimitIsAnErrorOfItsOwn) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "examplegen_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const int status = RunUnderFileSizeLimit(
+        {EXAMPLEGEN, (dir / "Example").string(), (dir / "sheet.png").string()},
+        (dir / "out.txt").string(), 512);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(fs::is_empty(dir / "Example"));
+    fs::remove_all(dir);
+}
 
 }  // namespace

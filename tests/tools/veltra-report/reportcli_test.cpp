@@ -1,17 +1,13 @@
 #include "reportcli.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "filesizelimit.h"
 
 namespace {
 
@@ -69,19 +65,8 @@ TEST(VeltraReportProgram, FileSizeLimitIsAnErrorOfItsOwn) {
     const std::string output =
         (std::filesystem::temp_directory_path() / ("report_" + std::to_string(::getpid())))
             .string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_DFL);
-        const struct rlimit limit = {4, 4};
-        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(127);
-        ::execl(VELTRA_REPORT, VELTRA_REPORT, "--trace", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::remove(output.c_str());
+    const int status = RunUnderFileSizeLimit({VELTRA_REPORT, "--trace"}, output, 4);
+    std::filesystem::remove(output);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
