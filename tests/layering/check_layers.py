@@ -76,7 +76,12 @@ class Tree:
         files = sorted(p for p in directory.iterdir() if p.suffix in SOURCE_SUFFIXES)
         found = set()
         for command, arguments in cmake_calls(directory / "CMakeLists.txt"):
-            if not arguments or arguments[0] not in here:
+            if not arguments:
+                continue
+            if arguments[0] not in here:
+                if command != "target_link_libraries":
+                    self.problems.append(f"{folder}/CMakeLists.txt: {arguments[0]} is not in the "
+                                         "table; give it a floor")
                 continue
             library, rest = arguments[0], arguments[1:]
             if command == "target_link_libraries":

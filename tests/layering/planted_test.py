@@ -32,6 +32,9 @@ PLANTED = [
      "includes questionnaire/mainwindow.h (questionnaire_ui, floor 6)"),
     ("WindowLinksApp", "subject/CMakeLists.txt", "target_link_libraries(subject_ui PUBLIC app_ui)\n",
      "subject_ui (floor 6) links app_ui (floor 7)"),
+    ("LibraryWithoutFloor", "questionnaire/CMakeLists.txt",
+     "add_library(questionnaire_extra STATIC extra.cpp)\n",
+     "questionnaire_extra is not in the table"),
     ("NewHeaderOfModel", "questionnaire/newpart.h", "#include <QWidget>\n#include \"toolkit.h\"\n",
      "questionnaire/newpart.h (questionnaire_model) includes <QWidget>"),
 ]
