@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "linklabel.h"
 #include "messages.h"
@@ -264,7 +265,7 @@ QCheckBox* TOptions::CheckBox(bool TSettings::*field) const {
     return nullptr;
 }
 
-std::string TOptions::FilePath() const { return Program().ProgramDir + kSettingsFileName; }
+std::string TOptions::FilePath() const { return Program().Dirs.Settings + kSettingsFileName; }
 
 void TOptions::ReadSettings() {
     TSettings settings = CurrentSettings();
@@ -272,6 +273,10 @@ void TOptions::ReadSettings() {
 }
 
 void TOptions::WriteSettings() {
+    // An installed program's configuration folder may not exist yet; a
+    // folder that cannot be made fails the write, which says so.
+    std::error_code error;
+    std::filesystem::create_directories(Program().Dirs.Settings, error);
     for (const std::string& message : WriteSettingsFile(FilePath(), CurrentSettings())) {
         ShowError(QString::fromStdString(message));
     }

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "datadirs.h"
 #include "drivecheck.h"
 #include "messages.h"
 #include "productpicture.h"
@@ -36,6 +38,16 @@ std::string ProgramDirectory() {
     return (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
 }
 
+// Beside the program, or in the user's folders when the program is installed.
+datadirs::TDataDirs LocateDataDirs(const std::string& programDir) {
+    auto home = [](QStandardPaths::StandardLocation location) {
+        return QStandardPaths::writableLocation(location).toStdString();
+    };
+    return datadirs::Locate(datadirs::Probe(programDir, VELTRA_SHARE_FROM_BIN),
+                            home(QStandardPaths::GenericConfigLocation),
+                            home(QStandardPaths::GenericDataLocation));
+}
+
 }  // namespace
 
 TStartEnvironment TStartEnvironment::System() {
@@ -59,6 +71,7 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
     adjustSize();
     CentreOnDesktop(*this);
     program_.ProgramDir = ProgramDirectory();
+    program_.Dirs = LocateDataDirs(program_.ProgramDir);
 }
 
 void TStarted::createContents() {

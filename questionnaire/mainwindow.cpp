@@ -480,8 +480,8 @@ void TMainForm::ShowExample(std::string_view code) {
     if (section < 1 || section > catalogue::kSectionCount) return;
     TExampleBox* box = Panel(section).ExampleBox();
     if (box == nullptr) return;
-    box->ShowExample(QString::fromStdString(program_.ProgramDir) + QStringLiteral("Example/") +
-                     Utf8(code) + QStringLiteral(".bmp"));
+    box->ShowExample(QString::fromStdString(program_.Dirs.Examples) + Utf8(code) +
+                     QStringLiteral(".bmp"));
 }
 
 void TMainForm::OpenExampleViewer(int section, const QString& path) {

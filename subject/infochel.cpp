@@ -200,8 +200,8 @@ TGender TInfoChel::Gender() const {
 }
 
 std::string TInfoChel::FileOf(const TNameField& name, TGender gender) const {
-    return Program().ProgramDir +
-           (gender == TGender::Male ? name.Kind->MaleFile : name.Kind->FemaleFile);
+    return datadirs::ListFile(
+        Program().Dirs, gender == TGender::Male ? name.Kind->MaleFile : name.Kind->FemaleFile);
 }
 
 void TInfoChel::ShowNames(const TNameField& name) {

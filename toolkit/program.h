@@ -7,6 +7,7 @@
 #include <string>
 
 #include "answersheet.h"
+#include "datadirs.h"
 #include "report.h"
 #include "settings.h"
 #include "subject.h"
@@ -16,6 +17,9 @@ class QWidget;
 struct TProgram {
     // The executable's directory with its trailing separator.
     std::string ProgramDir;
+    // Where the settings, the name lists and the examples are: beside the
+    // program, or in the user's folders of an installed program.
+    datadirs::TDataDirs Dirs;
 
     TAnswerSheet Sheet;
     TSubject Subject;

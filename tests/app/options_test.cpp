@@ -37,6 +37,7 @@ struct Shell {
             program, TStartEnvironment{[](const std::string&) { return false; },
                                        [] { return QSize(1280, 1024); }});
         program.ProgramDir = dir.path().toStdString() + "/";
+        program.Dirs = datadirs::Portable(program.ProgramDir);
         if (file) Write(*file);
         if (readOnly) std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
         program.MainWindow = &main;

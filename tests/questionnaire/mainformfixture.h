@@ -60,6 +60,7 @@ class TMainFormFixture {
     // stand-in's place.
     explicit TMainFormFixture(bool ownResultWindow = false) {
         program.ProgramDir = Dir.path().toStdString() + "/";
+        program.Dirs = datadirs::Portable(program.ProgramDir);
         program.Settings = &Settings;
         Analiz = std::make_unique<TAnaliz>();
         Viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
