@@ -103,10 +103,9 @@ TEST(RuleTable, SelfTextsCapitaliseThePoliteAddress) {
 // never says "она" or "тестируемая", a female one never "он" or "тестируемый" (a text left in the
 // wrong variant, or half changed, shows here).
 TEST(RuleTable, EveryVariantKeepsItsPersonAndGender) {
-    // Pronouns of these rules speak of a thing: the wastefulness (4.4), the character (12.9),
-    // the committee (15.2).
-    const std::map<std::string_view, std::string_view> thingPronouns = {
-        {"4.4", "ней"}, {"12.9", "его"}, {"15.2", "его"}};
+    // Pronouns of these rules speak of a thing: the wastefulness (4.4), the committee (15.2).
+    const std::map<std::string_view, std::string_view> thingPronouns = {{"4.4", "ней"},
+                                                                        {"15.2", "его"}};
     for (const TRuleSection* section : AnalysedSections())
         for (const TRule& rule : section->Rules) {
             const auto thing = thingPronouns.find(rule.Id);
