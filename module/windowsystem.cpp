@@ -27,6 +27,9 @@ std::string Platforms() {
     return platforms + ";offscreen";
 }
 
+// The window system whose window and application the exit handler takes down.
+WindowSystem* windowsToEnd = nullptr;
+
 }  // namespace
 
 struct WindowSystem::Parts {
@@ -49,22 +52,44 @@ struct WindowSystem::Parts {
         ownApplication = std::make_unique<QApplication>(argc, argv);
         std::setlocale(LC_ALL, hostLocale.c_str());
     }
+
+    // Takes the window down while the application is there, then the own application.
+    void End() {
+        if (QCoreApplication::instance()) delete form;
+        ownApplication.reset();
+    }
 };
 
 WindowSystem::WindowSystem() : parts_(std::make_unique<Parts>()) {}
 
-WindowSystem::~WindowSystem() {
-    // A host's application that has already ended took the window's native parts with
-    // it; the window object is then left alone.
-    if (QCoreApplication::instance()) delete parts_->form;
-}
+// Normally the exit handler has ended everything already.
+WindowSystem::~WindowSystem() { parts_->End(); }
 
 ProgressWindow& WindowSystem::Window() {
     if (!QCoreApplication::instance()) parts_->StartOwnApplication();
     const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application || application->thread() != QThread::currentThread()) return NoWindow();
-    if (!parts_->form) parts_->form = new TAnalizingForm;
+    if (!parts_->form) {
+        parts_->form = new TAnalizingForm;
+        ArrangeEnd();
+    }
     return *parts_->form;
+}
+
+// Qt's own static objects (among them the loaders that unload its plugins) are
+// destroyed in the reverse order of their making, at exit() as at the unloading of the
+// library, and so are the module's own. The window and the module's application must go
+// before the Qt objects they rest on: an exit handler registered once the window and its
+// native parts exist runs ahead of all of those. Registered from the library, it also
+// runs when the library is unloaded, before the module's state goes.
+void WindowSystem::ArrangeEnd() {
+    if (windowsToEnd) return;
+    parts_->form->winId();
+    windowsToEnd = this;
+    std::atexit([] {
+        windowsToEnd->parts_->End();
+        windowsToEnd = nullptr;
+    });
 }
 
 }  // namespace veltan

@@ -20,6 +20,8 @@ class WindowSystem {
     ProgressWindow& Window();
 
   private:
+    void ArrangeEnd();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

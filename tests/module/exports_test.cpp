@@ -4,11 +4,11 @@
 
 #include <climits>
 #include <clocale>
-#include <cstdio>
 #include <set>
 #include <sstream>
 
 #include "chost.h"
+#include "command.h"
 #include "veltanlib.h"
 
 namespace {
@@ -21,27 +21,17 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 using veltantest::BinFile;
 using veltantest::Bstr;
 using veltantest::Pairs;
+using veltantest::RunCommand;
 using veltantest::Veltan;
 
 const Pairs kRule1 = {{u"а: Отделение штриха", u"Слегка отделяется"},
                       {u"а: Направление штриха", u"Вверх"},
                       {u"а: Кривизна штриха", u"Прямой"}};
 
-// The standard output of a command.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // The names of the symbols that nm lists with these options.
 std::set<std::string> Symbols(const std::string& options, std::string_view library) {
     std::set<std::string> names;
-    std::istringstream lines(Output("nm -D " + options + " " + BinFile(library)));
+    std::istringstream lines(RunCommand("nm -D " + options + " " + BinFile(library)).out);
     for (std::string line; std::getline(lines, line);)
         names.insert(line.substr(line.find_last_of(' ') + 1));
     return names;
@@ -78,7 +68,7 @@ TEST(Imports, OutsideLibrariesByNameFromItsOwnFolder) {
     const std::set<std::string> undefined = Symbols("--undefined-only", "libveltan.so");
     EXPECT_TRUE(undefined.contains("ReadSection"));
     EXPECT_TRUE(undefined.contains("EqStrings"));
-    const std::string dynamic = Output("readelf -d " + BinFile("libveltan.so"));
+    const std::string dynamic = RunCommand("readelf -d " + BinFile("libveltan.so")).out;
     EXPECT_NE(dynamic.find("[libparsek.so]"), std::string::npos);
     EXPECT_NE(dynamic.find("[libstrimo.so]"), std::string::npos);
     EXPECT_NE(dynamic.find("[libbstr.so]"), std::string::npos);

@@ -1,13 +1,14 @@
 // veltan-host, the example host, run as a user runs it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "command.h"
 
 namespace {
 
@@ -31,14 +32,8 @@ HostRun Host(const std::string& environment, const std::string& arguments,
     std::ofstream(base + ".in", std::ios::binary) << input;
     const std::string command = "env " + environment + " " + dir + "/veltan-host " + arguments +
                                 " <" + base + ".in 2>" + base + ".err";
-    HostRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            run.out.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const veltantest::CommandRun done = veltantest::RunCommand(command);
+    HostRun run{done.out, "", done.status};
     std::ifstream err(base + ".err", std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
