@@ -48,7 +48,8 @@ const TSectionInfo& Section(int number) { return kSections.at(number - 1); }
 std::span<const TOptionInfo> Options() { return kOptions; }
 
 std::span<const TOptionInfo> OptionsOfSection(int number) {
-    auto [first, last] = std::ranges::equal_range(kOptions, number, {}, &TOptionInfo::Section);
+    const auto* first = std::ranges::lower_bound(kOptions, number, {}, &TOptionInfo::Section);
+    const auto* last = std::ranges::upper_bound(kOptions, number, {}, &TOptionInfo::Section);
     return {first, last};
 }
 

@@ -329,7 +329,7 @@ TSectionPanel& TMainForm::Panel(int section) {
 void TMainForm::createMenus() {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto action = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         return item;

@@ -226,7 +226,6 @@ void Curls(Canvas& c, const Params&) {
 }
 
 void Bird(Canvas& c, const Params&) {
-    const QPointF body(140, 70);
     c.stroke(SmoothCurve({{190, 48},
                           {170, 36},
                           {140, 46},
