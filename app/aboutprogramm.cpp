@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "linklabel.h"
+#include "messages.h"
 #include "productpicture.h"
 
 const QString kMakerMail = QStringLiteral("author@veltra.example");
@@ -27,7 +28,8 @@ QLabel* Bold(const QString& text) {
 // The system's handler opens the address; nothing is said when it cannot.
 TLinkLabel* Link(const QString& name, const QString& text, const QUrl& url) {
     auto* link = new TLinkLabel(name, text, kLinkColour);
-    QObject::connect(link, &TLinkLabel::clicked, link, [url] { QDesktopServices::openUrl(url); });
+    QObject::connect(link, &TLinkLabel::clicked, link,
+                     Reporting([url] { QDesktopServices::openUrl(url); }));
     return link;
 }
 

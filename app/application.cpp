@@ -2,7 +2,6 @@
 
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <exception>
 
 #include "messages.h"
 
@@ -19,13 +18,10 @@ TVeltraApplication::TVeltraApplication(int& argc, char** argv) : QApplication(ar
     setQuitOnLastWindowClosed(false);
 }
 
+// The handlers of the program report their own errors (ReportErrors); what
+// still arrives here has crossed Qt's event code and is reported all the same.
 bool TVeltraApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowError(QStringLiteral("Неизвестная ошибка."));
-    }
-    return false;
+    bool result = false;
+    ReportErrors([&] { result = QApplication::notify(receiver, event); });
+    return result;
 }

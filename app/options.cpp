@@ -116,7 +116,8 @@ std::vector<TLinkLabel*> HelpLinks(const THelpLink (&table)[N]) {
     for (const THelpLink& help : table) {
         auto* link = new TLinkLabel(Text(help.Name), Text(help.Caption), kLinkColour);
         QString message = Text(help.Message);
-        QObject::connect(link, &TLinkLabel::clicked, link, [message] { ShowInformation(message); });
+        QObject::connect(link, &TLinkLabel::clicked, link,
+                         Reporting([message] { ShowInformation(message); }));
         links.push_back(link);
     }
     return links;

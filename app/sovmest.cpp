@@ -117,7 +117,7 @@ TSovmest::TSovmest(TProgram& program)
     auto* note =
         new TLinkLabel(QStringLiteral("Label41"),
                        QStringLiteral("Узнать ошибки в Windows XP | SP1 | SP2"), QColor(0, 0, 128));
-    connect(note, &TLinkLabel::clicked, this, &TSovmest::Label41Click);
+    connect(note, &TLinkLabel::clicked, this, Reporting(this, &TSovmest::Label41Click));
     layout->addWidget(note);
 
     AddCloseButton(layout, QStringLiteral("SeSkinButton1"),

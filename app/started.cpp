@@ -66,7 +66,7 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(DelayMilliseconds(TStartDelay::Standard));
-    connect(Timer1, &QTimer::timeout, this, &TStarted::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Reporting(this, &TStarted::Timer1Timer));
     createContents();
     adjustSize();
     CentreOnDesktop(*this);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "artwork.h"
+#include "messages.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TClickableLabel::TClickableLabel(QWidget* parent, std::function<void()> onClick)
 void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        onClick_();
+        ReportErrors(onClick_);
 }
 
 TExampleFile ReadExampleFile(const QString& path) {

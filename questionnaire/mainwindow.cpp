@@ -340,9 +340,9 @@ void TMainForm::createMenus() {
     for (int tab = 0; tab < 4; ++tab) {
         QAction* item = N1->addAction(QString::fromUtf8(kSettingsTabs[tab]));
         item->setObjectName(QStringLiteral("N%1").arg(tab + 2));
-        connect(item, &QAction::triggered, this, [this, tab] {
-            if (links_.OpenSettings) links_.OpenSettings(tab);
-        });
+        connect(item, &QAction::triggered, this, Reporting([this, tab] {
+                    if (links_.OpenSettings) links_.OpenSettings(tab);
+                }));
     }
 
     QMenu* N9 = MainMenu1->addMenu(QStringLiteral("Анализирование"));
@@ -366,32 +366,40 @@ void TMainForm::createMenus() {
     QMenu* N8 = MainMenu1->addMenu(QStringLiteral("Справка"));
     N8->setObjectName(QStringLiteral("N8"));
     QAction* N10 = action(N8, "N10", QStringLiteral("О программе"));
-    connect(N10, &QAction::triggered, this, [this] {
-        if (links_.OpenAbout) links_.OpenAbout();
-    });
+    connect(N10, &QAction::triggered, this, Reporting([this] {
+                if (links_.OpenAbout) links_.OpenAbout();
+            }));
     N8->addSeparator()->setObjectName(QStringLiteral("N12"));
     QAction* N13 = action(N8, "N13", QStringLiteral("Совместимость с Windows"));
-    connect(N13, &QAction::triggered, this, [this] {
-        if (links_.OpenCompatibility) links_.OpenCompatibility();
-    });
+    connect(N13, &QAction::triggered, this, Reporting([this] {
+                if (links_.OpenCompatibility) links_.OpenCompatibility();
+            }));
 }
 
 void TMainForm::connectCommands() {
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TMainForm::ListView1Click);
-    connect(SeSkinButton1, &QPushButton::clicked, this, &TMainForm::SeSkinButton1Click);
-    connect(SeSkinButton2, &QPushButton::clicked, this, &TMainForm::SeSkinButton2Click);
-    connect(SeSkinButton3, &QPushButton::clicked, this, &TMainForm::SeSkinButton3Click);
-    connect(stepButtons_[0], &QPushButton::clicked, this, &TMainForm::N11Click);
-    connect(stepButtons_[1], &QPushButton::clicked, this, &TMainForm::SeSkinButton5Click);
-    connect(stepButtons_[2], &QPushButton::clicked, this, &TMainForm::SeSkinButton6Click);
-    connect(stepButtons_[3], &QPushButton::clicked, this, &TMainForm::SeSkinButton7Click);
-    connect(SeSkinButton8, &QPushButton::clicked, this, &TMainForm::SeSkinButton8Click);
-    connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
-    connect(N21, &QAction::triggered, this, &TMainForm::N21Click);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
+            Reporting(this, &TMainForm::ListView1Click));
+    connect(SeSkinButton1, &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton1Click));
+    connect(SeSkinButton2, &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton2Click));
+    connect(SeSkinButton3, &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton3Click));
+    connect(stepButtons_[0], &QPushButton::clicked, this, Reporting(this, &TMainForm::N11Click));
+    connect(stepButtons_[1], &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton5Click));
+    connect(stepButtons_[2], &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton6Click));
+    connect(stepButtons_[3], &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton7Click));
+    connect(SeSkinButton8, &QPushButton::clicked, this,
+            Reporting(this, &TMainForm::SeSkinButton8Click));
+    connect(N11, &QAction::triggered, this, Reporting(this, &TMainForm::N11Click));
+    connect(N21, &QAction::triggered, this, Reporting(this, &TMainForm::N21Click));
     // Steps 3 and 4 of the menu press the Analyse and View buttons.
     connect(N31, &QAction::triggered, stepButtons_[1], &QPushButton::click);
     connect(N41, &QAction::triggered, stepButtons_[2], &QPushButton::click);
-    connect(N7, &QAction::triggered, this, &TMainForm::SeSkinButton8Click);
+    connect(N7, &QAction::triggered, this, Reporting(this, &TMainForm::SeSkinButton8Click));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "examplebox.h"
+#include "messages.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ class TOptionButton final : public Button {
   protected:
     // What a click or the space bar would toggle goes to the answer sheet; the
     // window then shows what the sheet holds.
-    void nextCheckState() override { input_.OptionClicked(id_); }
+    void nextCheckState() override {
+        ReportErrors([this] { input_.OptionClicked(id_); });
+    }
 
     void keyPressEvent(QKeyEvent* event) override {
         const int step = ArrowStep(event);
@@ -96,7 +99,8 @@ class TOptionButton final : public Button {
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
             event->accept();
-            if (this->rect().contains(event->position().toPoint())) input_.OptionRightReleased(id_);
+            if (this->rect().contains(event->position().toPoint()))
+                ReportErrors([this] { input_.OptionRightReleased(id_); });
             return;
         }
         Button::mouseReleaseEvent(event);

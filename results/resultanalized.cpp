@@ -144,9 +144,12 @@ void TResultAnalized::createControls() {
 }
 
 void TResultAnalized::connectCommands() {
-    connect(SeSkinButton1, &QPushButton::clicked, this, &TResultAnalized::SeSkinButton1Click);
-    connect(SeSkinButton2, &QPushButton::clicked, this, &TResultAnalized::SeSkinButton2Click);
-    connect(SeSkinButton3, &QPushButton::clicked, this, &TResultAnalized::SeSkinButton3Click);
+    connect(SeSkinButton1, &QPushButton::clicked, this,
+            Reporting(this, &TResultAnalized::SeSkinButton1Click));
+    connect(SeSkinButton2, &QPushButton::clicked, this,
+            Reporting(this, &TResultAnalized::SeSkinButton2Click));
+    connect(SeSkinButton3, &QPushButton::clicked, this,
+            Reporting(this, &TResultAnalized::SeSkinButton3Click));
 }
 
 void TResultAnalized::resizeEvent(QResizeEvent* event) {

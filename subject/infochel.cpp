@@ -171,11 +171,15 @@ void TInfoChel::createControls() {
 }
 
 void TInfoChel::connectCommands() {
-    connect(SeSkinButton1, &QPushButton::clicked, this, &TInfoChel::SeSkinButton1Click);
-    connect(SeSkinButton2, &QPushButton::clicked, this, &TInfoChel::SeSkinButton2Click);
+    connect(SeSkinButton1, &QPushButton::clicked, this,
+            Reporting(this, &TInfoChel::SeSkinButton1Click));
+    connect(SeSkinButton2, &QPushButton::clicked, this,
+            Reporting(this, &TInfoChel::SeSkinButton2Click));
     // A gender choice that becomes selected, by the user or by the program.
-    connect(SeSkinRadioButton1, &QRadioButton::toggled, this, &TInfoChel::SeSkinRadioButton1Click);
-    connect(SeSkinRadioButton2, &QRadioButton::toggled, this, &TInfoChel::SeSkinRadioButton2Click);
+    connect(SeSkinRadioButton1, &QRadioButton::toggled, this,
+            Reporting(this, &TInfoChel::SeSkinRadioButton1Click));
+    connect(SeSkinRadioButton2, &QRadioButton::toggled, this,
+            Reporting(this, &TInfoChel::SeSkinRadioButton2Click));
 }
 
 void TInfoChel::SeSkinRadioButton1Click(bool checked) {

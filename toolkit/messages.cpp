@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <QMessageBox>
+#include <exception>
 
 namespace {
 
@@ -52,3 +53,13 @@ bool AskQuestion(const QString& title, const QString& text) {
 }
 
 void SetMessageAnswerer(TMessageAnswerer answerer) { Answerer() = std::move(answerer); }
+
+void ReportErrors(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Неизвестная ошибка."));
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 enum class TMessageKind { Error, Information, Question };
 
@@ -27,3 +28,30 @@ bool AskQuestion(const QString& title, const QString& text);
 // answerer brings the boxes back.
 using TMessageAnswerer = std::function<bool(const TMessage&)>;
 void SetMessageAnswerer(TMessageAnswerer answerer);
+
+// Runs a handler of the program under the general error report: an exception
+// that escapes it is shown in an error box with its text ("Неизвестная
+// ошибка." for one that is no std::exception), and the program goes on. It is
+// caught here, in the handler, because Qt's event code does not clean up after
+// an exception that unwinds it.
+void ReportErrors(const std::function<void()>& handler);
+
+// A slot for connect() that runs `handler` under ReportErrors, with the
+// signal's arguments where it takes them.
+template <typename Handler>
+auto Reporting(Handler handler) {
+    return [handler = std::move(handler)](const auto&... arguments) {
+        ReportErrors([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>)
+                std::invoke(handler, arguments...);
+            else
+                std::invoke(handler);
+        });
+    };
+}
+
+// The same for a member function of `object`.
+template <typename Object, typename Member>
+auto Reporting(Object* object, Member member) {
+    return Reporting(std::bind_front(member, object));
+}
