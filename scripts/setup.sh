@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Shared by run.sh and test.sh: installs what is missing, configures once,
-# builds incrementally. Sourced, not run.
+# Shared by run.sh, test.sh and fuzz.sh: installs what is missing, configures once,
+# builds incrementally. Sourced, not run. A caller may set before sourcing:
+#   build          the build folder (default: build/)
+#   cmake_options  an array of extra options for the first configuration
+#   build_target   the one target to build (default: everything)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+build="${build:-$root/build}"
+[[ -v cmake_options ]] || cmake_options=()
 
 missing=()
 while read -r pkg; do
@@ -22,6 +26,6 @@ if ((${#missing[@]})); then
 fi
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}"
 fi
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" ${build_target:+--target "$build_target"}
