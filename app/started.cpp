@@ -92,8 +92,9 @@ void TStarted::SetDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
 
 int TStarted::Delay() const { return Timer1->interval(); }
 
-void TStarted::EndWithMainWindow(QWidget* mainWindow) {
+void TStarted::EndWithMainWindow(QWidget* mainWindow, std::function<bool()> mayEnd) {
     mainWindow_ = mainWindow;
+    mayEnd_ = std::move(mayEnd);
     mainWindow_->installEventFilter(this);
 }
 
@@ -157,7 +158,7 @@ void TStarted::closeEvent(QCloseEvent* event) {
 
 bool TStarted::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow_ && event->type() == QEvent::Close) {
-        if (!mainWindow_->isEnabled()) {
+        if (!mainWindow_->isEnabled() || (mayEnd_ && !mayEnd_())) {
             event->ignore();
             return true;
         }

@@ -36,9 +36,10 @@ class TStarted : public QWidget {
     void SetDelay(int milliseconds);
     int Delay() const;
 
-    // Closing `mainWindow` closes this window and so ends the program. While
-    // a secondary window has it disabled, it cannot be closed.
-    void EndWithMainWindow(QWidget* mainWindow);
+    // Closing `mainWindow` closes this window and so ends the program, once
+    // `mayEnd` (when given) agrees; otherwise the main window stays. While a
+    // secondary window has it disabled, it cannot be closed.
+    void EndWithMainWindow(QWidget* mainWindow, std::function<bool()> mayEnd = {});
 
     // `prepare` builds what the hand-over needs (the main window) behind this
     // window. It runs once: as soon as this window has been painted for the
@@ -63,5 +64,6 @@ class TStarted : public QWidget {
     TStartEnvironment environment_;
     QWidget* mainWindow_ = nullptr;
     std::function<void()> prepare_;
+    std::function<bool()> mayEnd_;
     QTimer* Timer1;
 };

@@ -4,6 +4,7 @@
 
 #include "aboutprogramm.h"
 #include "analiz.h"
+#include "exitquestions.h"
 #include "infochel.h"
 #include "mainwindow.h"
 #include "options.h"
@@ -30,6 +31,8 @@ class TProgramResults : public TResultCommands {
     void BuildResultDocument() override { Window().BuildResultDocument(); }
     void ShowResultWindow() override { Window().Open(); }
     void PrintResultDocument() override { Window().PrintResultDocument(); }
+    void SaveResultPdf() override { Window().SaveResultPdf(); }
+    void PreviewResultDocument() override { Window().PreviewResultDocument(); }
 
   private:
     TResultAnalized& Window() { return FirstUse(windows_.ResultAnalized, program_); }
@@ -64,10 +67,21 @@ void CreateMainWindow(TProgram& program, TWindows& windows) {
                 FirstUse(windows.Analiz)
                     .RunAnalysis(program.Sheet, program.Subject, program.Report, host);
             },
+        .FillSubjectAndWait =
+            [&program, &windows, form] {
+                FirstUse(windows.InfoChel, program, [form] {
+                    form->SubjectConfirmed();
+                }).OpenAndWait();
+            },
     });
 
-    // Closing the main window ends the program, asking nothing.
-    windows.Started->EndWithMainWindow(form);
+    // Closing the main window ends the program, after the exit questions the
+    // settings ask for.
+    windows.Started->EndWithMainWindow(form, [&program, &windows] {
+        return MayEndProgram(program.Settings->CurrentSettings(), program.ResultUnsaved, [&] {
+            return FirstUse(windows.ResultAnalized, program).SaveBeforeExit();
+        });
+    });
 }
 
 }  // namespace

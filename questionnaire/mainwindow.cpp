@@ -26,6 +26,10 @@ const QString kIncompleteText = QStringLiteral(
     "Вы не отметили особенности почерка в одном или нескольких параметрах почерка. Это сильно "
     "повлияет на точноть анализирования.");
 const QString kContinueQuestion = QStringLiteral("Вы точно хотите продолжить анализирование?");
+const QString kNoSubjectTitle = QStringLiteral("Нет данных о тестируемом");
+const QString kNoSubjectQuestion = QStringLiteral(
+    "Имя тестируемого не указано, и в тексте результата на его месте "
+    "останется пропуск.\rЗаполнить сведения о тестируемом сейчас?");
 
 const QColor kBackground(234, 233, 215);
 const QColor kLightBlue(166, 202, 240);
@@ -355,6 +359,9 @@ void TMainForm::createMenus() {
     N31->setIcon(artwork::StepIcon(2));
     N41 = action(N9, "N41", QStringLiteral("Шаг 4: Просмотр или печать результата"));
     N41->setIcon(artwork::StepIcon(3));
+    N9->addSeparator();
+    SavePdfItem = action(N9, "SavePdfItem", QStringLiteral("Сохранить в PDF"));
+    PreviewItem = action(N9, "PreviewItem", QStringLiteral("Предварительный просмотр печати"));
     // The default item of the menu is shown in bold.
     QFont bold = N11->font();
     bold.setBold(true);
@@ -400,6 +407,8 @@ void TMainForm::connectCommands() {
     connect(N31, &QAction::triggered, stepButtons_[1], &QPushButton::click);
     connect(N41, &QAction::triggered, stepButtons_[2], &QPushButton::click);
     connect(N7, &QAction::triggered, this, Reporting(this, &TMainForm::SeSkinButton8Click));
+    connect(SavePdfItem, &QAction::triggered, this, Reporting(this, &TMainForm::SavePdfClick));
+    connect(PreviewItem, &QAction::triggered, this, Reporting(this, &TMainForm::PreviewClick));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -519,7 +528,16 @@ TSettings TMainForm::CurrentSettings() const {
 }
 
 void TMainForm::RunAnalysis() {
-    if (links_.RunAnalysis) links_.RunAnalysis(*this);
+    if (!links_.RunAnalysis) return;
+    // A report without a name would read "…тестируемой.  способна…".
+    if (NameMissingFromReport(program_.Subject) && !subjectDeclined_ && links_.FillSubjectAndWait) {
+        if (AskQuestion(kNoSubjectTitle, kNoSubjectQuestion)) {
+            links_.FillSubjectAndWait();
+        } else {
+            subjectDeclined_ = true;
+        }
+    }
+    links_.RunAnalysis(*this);
 }
 
 void TMainForm::RunAnalysisFirstIf(bool analyseFirst) {
@@ -550,10 +568,24 @@ void TMainForm::SeSkinButton6Click() {
     results_->ShowResultWindow();
 }
 
-void TMainForm::SeSkinButton7Click() {
+void TMainForm::PrepareResultForPrint() {
     RunAnalysisFirstIf(CurrentSettings().AnalyseBeforePrint);
     results_->BuildResultDocument();
+}
+
+void TMainForm::SeSkinButton7Click() {
+    PrepareResultForPrint();
     results_->PrintResultDocument();
+}
+
+void TMainForm::SavePdfClick() {
+    PrepareResultForPrint();
+    results_->SaveResultPdf();
+}
+
+void TMainForm::PreviewClick() {
+    PrepareResultForPrint();
+    results_->PreviewResultDocument();
 }
 
 void TMainForm::SeSkinButton8Click() { close(); }
@@ -561,6 +593,7 @@ void TMainForm::SeSkinButton8Click() { close(); }
 void TMainForm::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 void TMainForm::AnalysisFinished() {
+    program_.ResultUnsaved = true;
     SetIndicator(2, TIndicatorColour::Green);
     SetIndicator(3, TIndicatorColour::Pink);
     SetIndicator(4, TIndicatorColour::Pink);

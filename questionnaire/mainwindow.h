@@ -35,6 +35,9 @@ class TResultCommands {
     virtual void ShowResultWindow() = 0;
     // Prints the result document (Panel4 turns green when it is printed).
     virtual void PrintResultDocument() = 0;
+    // "Сохранить в PDF" and the print preview of the result document.
+    virtual void SaveResultPdf() = 0;
+    virtual void PreviewResultDocument() = 0;
 };
 
 // The other windows as the main window's commands reach them; the program
@@ -49,6 +52,8 @@ struct TMainFormLinks {
     std::function<bool(const QString& path)> OpenExampleViewer;
     // The analysis run in the progress window, handing `host` back at its end.
     std::function<void(TAnalysisHost& host)> RunAnalysis;
+    // The subject window, returning once it has closed.
+    std::function<void()> FillSubjectAndWait;
 };
 
 enum class TIndicatorColour { LightBlue, Green, Pink };
@@ -102,6 +107,8 @@ class TMainForm : public QMainWindow,
     void SeSkinButton6Click();
     void SeSkinButton7Click();
     void SeSkinButton8Click();
+    void SavePdfClick();
+    void PreviewClick();
 
   private:
     // TOptionInput
@@ -128,6 +135,9 @@ class TMainForm : public QMainWindow,
     void RunAnalysis();
     // The analysis that View and Print run first when their setting is on.
     void RunAnalysisFirstIf(bool analyseFirst);
+    // What Print does before it prints: the analysis when the settings say
+    // so, and the result document built afresh.
+    void PrepareResultForPrint();
     TSettings CurrentSettings() const;
 
     TProgram& program_;
@@ -152,6 +162,10 @@ class TMainForm : public QMainWindow,
     QAction* N21 = nullptr;
     QAction* N31 = nullptr;
     QAction* N41 = nullptr;
+    QAction* SavePdfItem = nullptr;
+    QAction* PreviewItem = nullptr;
     QAction* N7 = nullptr;
     bool placed_ = false;
+    // The user declined to fill in the subject before a run; not asked again.
+    bool subjectDeclined_ = false;
 };

@@ -3,11 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
@@ -15,8 +16,8 @@
 #include "messages.h"
 #include "program.h"
 #include "resultfile.h"
+#include "resultstamp.h"
 #include "richtext.h"
-#include "rtfwriter.h"
 
 namespace {
 
@@ -65,26 +66,6 @@ QIcon PrinterIcon() {
     return QIcon(pixmap);
 }
 
-// The long time format without the time zone some locales end it with:
-// hours, minutes and seconds.
-QString LongTimeFormat(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == QLatin1Char('\'')) quoted = !quoted;
-        if (quoted || c != QLatin1Char('t')) out += c;
-    }
-    return out.trimmed();
-}
-
-// The user's locale; a system that has none (the C locale) gets the Russian
-// formats the program speaks.
-QLocale UserLocale() {
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
-}
-
 QString OverwriteQuestion(const QFileInfo& file) {
     QString directory = QDir::toNativeSeparators(file.absolutePath());
     if (!directory.endsWith(QDir::separator())) directory += QDir::separator();
@@ -122,13 +103,18 @@ void TResultAnalized::createControls() {
         {SeSkinButton3, "SeSkinButton3", " Напечатать", PrinterIcon()},
         {SeSkinButton1, "SeSkinButton1", " Закрыть",
          style()->standardIcon(QStyle::SP_DialogCloseButton)},
+        {SavePdfButton, "SavePdfButton", " Сохранить в PDF",
+         style()->standardIcon(QStyle::SP_FileIcon)},
+        {PreviewButton, "PreviewButton", " Просмотр печати",
+         style()->standardIcon(QStyle::SP_FileDialogContentsView)},
     };
     int left = kViewMargin;
     for (const Button& button : buttons) {
         button.control = new QPushButton(button.icon, QString::fromUtf8(button.caption), this);
         button.control->setObjectName(QString::fromLatin1(button.name));
-        button.control->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
-        left += kButtonWidth + kButtonGap;
+        const int width = std::max(kButtonWidth, button.control->sizeHint().width());
+        button.control->setGeometry(left, kButtonTop, width, kButtonHeight);
+        left += width + kButtonGap;
     }
 
     RichEdit1 = new QTextEdit(this);
@@ -136,6 +122,8 @@ void TResultAnalized::createControls() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Tab leaves the view; the report never gets a tab typed into it.
+    RichEdit1->setTabChangesFocus(true);
     QFont font(QString::fromUtf8(kDocumentFontName));
     font.setPointSizeF(kDocumentPointSize);
     RichEdit1->setFont(font);
@@ -150,11 +138,24 @@ void TResultAnalized::connectCommands() {
             Reporting(this, &TResultAnalized::SeSkinButton2Click));
     connect(SeSkinButton3, &QPushButton::clicked, this,
             Reporting(this, &TResultAnalized::SeSkinButton3Click));
+    connect(SavePdfButton, &QPushButton::clicked, this,
+            Reporting(this, &TResultAnalized::SaveResultPdf));
+    connect(PreviewButton, &QPushButton::clicked, this,
+            Reporting(this, &TResultAnalized::PreviewResultDocument));
 }
 
 void TResultAnalized::resizeEvent(QResizeEvent* event) {
     FormCanResize(event->size());
     TSecondaryWindow::resizeEvent(event);
+}
+
+void TResultAnalized::showEvent(QShowEvent* event) {
+    TSecondaryWindow::showEvent(event);
+    ShowBeginning();
+}
+
+void TResultAnalized::ShowBeginning() {
+    RichEdit1->verticalScrollBar()->setValue(RichEdit1->verticalScrollBar()->minimum());
 }
 
 void TResultAnalized::FormCanResize(const QSize& client) {
@@ -169,56 +170,114 @@ void TResultAnalized::SeSkinButton2Click() { SaveResultDocument(); }
 void TResultAnalized::SeSkinButton3Click() { PrintResultDocument(); }
 
 void TResultAnalized::BuildResultDocument() {
-    const QLocale locale = UserLocale();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    const QString time = locale.toString(now.time(), LongTimeFormat(locale));
+    const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
+    builtDate_ = stamp.Date;
     FillTextDocument(*RichEdit1->document(),
-                     ComposeResultDocument(Program().Subject, Program().Report, date.toStdString(),
-                                           time.toStdString()));
+                     ComposeResultDocument(Program().Subject, Program().Report,
+                                           stamp.Date.toStdString(), stamp.Time.toStdString()));
     RichEdit1->moveCursor(QTextCursor::End);
+    ShowBeginning();
+    builtReport_ = Program().Report;
+    built_ = true;
 }
 
-void TResultAnalized::SaveResultDocument() {
+bool TResultAnalized::SaveBeforeExit() {
+    if (!built_ || builtReport_ != Program().Report) BuildResultDocument();
+    return SaveResultDocument();
+}
+
+QString TResultAnalized::SuggestedPath(const QString& extension) const {
+    QString folder = saveFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString date = built_ ? builtDate_ : TestStamp(QDateTime::currentDateTime()).Date;
+    return QDir(folder).filePath(
+        QString::fromStdString(SuggestedFileName(Program().Subject, date.toStdString())) +
+        extension);
+}
+
+bool TResultAnalized::SaveResultDocument() {
     TSaveChoice choice = saveChoice_;
-    if (!ResultPlatform().AskSaveName(this, choice)) return;
+    choice.FileName = SuggestedPath(QString());
+    if (!ResultPlatform().AskSaveName(DialogOwner(), choice)) return false;
     choice.FileName =
         QString::fromStdString(CompleteSaveName(choice.FileName.toStdString(), choice.FilterIndex));
     saveChoice_ = choice;
-    const QFileInfo file(choice.FileName);
-    if (file.exists() && !AskQuestion(kOverwriteTitle, OverwriteQuestion(file))) return;
-    WriteResultFile(choice.FileName);
+    return MayWrite(choice.FileName) && WriteResultFile(choice.FileName);
 }
 
-void TResultAnalized::WriteResultFile(const QString& path) {
-    const std::string error =
-        ReplaceFileContents(path.toStdString(), WriteRtf(DocumentFromText(*RichEdit1->document())));
-    if (error.empty()) return;
+bool TResultAnalized::MayWrite(const QString& path) {
+    const QFileInfo file(path);
+    return !file.exists() || AskQuestion(kOverwriteTitle, OverwriteQuestion(file));
+}
+
+bool TResultAnalized::WriteResultFile(const QString& path) {
+    const std::string name = path.toStdString();
+    return ReplaceFile(
+        path, ResultFileBytes(DocumentFromText(*RichEdit1->document()), FormatOfName(name)));
+}
+
+bool TResultAnalized::ReplaceFile(const QString& path, const std::string& bytes) {
+    const std::string error = ReplaceFileContents(path.toStdString(), bytes);
+    if (error.empty()) {
+        Program().ResultUnsaved = false;
+        saveFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
     ShowError(QStringLiteral("Не удалось сохранить результат анализирования в файл «%1».\r%2")
                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    return false;
+}
+
+void TResultAnalized::SaveResultPdf() {
+    QString name = SuggestedPath(QStringLiteral(".pdf"));
+    if (!ResultPlatform().AskPdfName(DialogOwner(), name)) return;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    if (MayWrite(name)) ReplaceFile(name, PdfFromText(*RichEdit1->document()).toStdString());
+}
+
+void TResultAnalized::PreviewResultDocument() {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    const bool printed = ResultPlatform().ShowPrintPreview(
+        DialogOwner(), printer,
+        [this](QPrinter& target) { PrintTextDocument(*RichEdit1->document(), target); });
+    if (!printed) return;
+    if (printer.printerState() == QPrinter::Error) {
+        ShowError(kPrintFailedMessage);
+        return;
+    }
+    PaintPanel4Green();
 }
 
 void TResultAnalized::PrintResultDocument() {
-    const TSettings settings =
-        Program().Settings != nullptr ? Program().Settings->CurrentSettings() : TSettings{};
     QPrinter printer(QPrinter::HighResolution);
-    printer.setCopyCount(std::clamp(settings.Copies, 1, 3));
-    if (settings.ChoosePrinter) {
+    if (PreparePrinter(printer).ChoosePrinter) {
         if (ResultPlatform().AskPrinter(DialogOwner(), printer) && PrintOn(printer)) {
             PaintPanel4Green();
         }
         return;
     }
-    PaintPanel4Green();
     if (!ResultPlatform().UseDefaultPrinter(printer)) {
         ShowError(kNoPrinterMessage);
         return;
     }
-    PrintOn(printer);
+    if (PrintOn(printer)) PaintPanel4Green();
+}
+
+TSettings TResultAnalized::PreparePrinter(QPrinter& printer) {
+    const TSettings settings =
+        Program().Settings != nullptr ? Program().Settings->CurrentSettings() : TSettings{};
+    printer.setCopyCount(std::clamp(settings.Copies, 1, 3));
+    printer.setDocName(QString());
+    printer.setFullPage(false);
+    return settings;
 }
 
 bool TResultAnalized::PrintOn(QPrinter& printer) {
-    if (PrintTextDocument(*RichEdit1->document(), printer)) return true;
+    PrintTextDocument(*RichEdit1->document(), printer);
+    if (printer.printerState() != QPrinter::Error) return true;
     ShowError(kPrintFailedMessage);
     return false;
 }

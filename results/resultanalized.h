@@ -2,12 +2,16 @@
 // "Результат анализирования": the result document in an editable rich text
 // view, saved as RTF and printed from here or by the main window's Print.
 
+#include <string>
+
 #include "resultplatform.h"
 #include "secondarywindow.h"
+#include "settings.h"
 
 class QPrinter;
 class QPushButton;
 class QResizeEvent;
+class QShowEvent;
 class QTextEdit;
 
 class TResultAnalized : public TSecondaryWindow {
@@ -21,9 +25,21 @@ class TResultAnalized : public TSecondaryWindow {
     // Prints what RichEdit1 holds with the copies and printer settings and
     // paints the main window's Panel4 green.
     void PrintResultDocument();
+    // "Сохранить в PDF": asks for a file name and writes what RichEdit1 holds
+    // as an A4 PDF file, laid out as on paper.
+    void SaveResultPdf();
+    // The print preview of what RichEdit1 holds, printed from there with the
+    // copies setting; Panel4 turns green once it was printed.
+    void PreviewResultDocument();
+    // The save as the exit question runs it: the document is built afresh
+    // when the report changed since it was built, then saved through the
+    // dialog. True when it was saved.
+    bool SaveBeforeExit();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window opens with the beginning of the document in view.
+    void showEvent(QShowEvent* event) override;
 
   private slots:
     void SeSkinButton1Click();
@@ -35,10 +51,22 @@ class TResultAnalized : public TSecondaryWindow {
     void connectCommands();
     // Keeps the view filling the window below the buttons.
     void FormCanResize(const QSize& client);
+    void ShowBeginning();
 
     // The save dialog, the overwrite question, then the file.
-    void SaveResultDocument();
-    void WriteResultFile(const QString& path);
+    bool SaveResultDocument();
+    bool WriteResultFile(const QString& path);
+    // Writes `bytes` as the file, reporting a failure; false then.
+    bool ReplaceFile(const QString& path, const std::string& bytes);
+    // The file name the save dialogs suggest: in the folder of the last
+    // save, else in the user's documents folder; the subject's surname and
+    // the date of the test, then `extension`.
+    QString SuggestedPath(const QString& extension) const;
+    // The overwrite question for a file that exists; true to go on.
+    bool MayWrite(const QString& path);
+    // The copies of the settings, an untitled job on the printable area;
+    // returns the settings.
+    TSettings PreparePrinter(QPrinter& printer);
     bool PrintOn(QPrinter& printer);
     void PaintPanel4Green();
     // Where the dialogs open: this window, or the main window while this one
@@ -48,7 +76,16 @@ class TResultAnalized : public TSecondaryWindow {
     QPushButton* SeSkinButton1 = nullptr;
     QPushButton* SeSkinButton2 = nullptr;
     QPushButton* SeSkinButton3 = nullptr;
+    QPushButton* SavePdfButton = nullptr;
+    QPushButton* PreviewButton = nullptr;
     QTextEdit* RichEdit1 = nullptr;
     // The save dialog's name and entry, kept for its next use.
     TSaveChoice saveChoice_;
+    // The folder of the last save, empty before the first.
+    QString saveFolder_;
+    // The date in the header of the document built last.
+    QString builtDate_;
+    // The report the document was last built from.
+    std::string builtReport_;
+    bool built_ = false;
 };

@@ -60,3 +60,18 @@ std::string ParagraphText(const TParagraph& paragraph) {
     for (const TTextRun& run : paragraph.Runs) text += run.Text;
     return text;
 }
+
+std::string PlainText(const TResultDocument& document) {
+    std::string out;
+    for (const TParagraph& paragraph : document.Paragraphs) {
+        std::string text = ParagraphText(paragraph);
+        // The editor's own line break inside a paragraph, U+2028.
+        for (std::size_t at; (at = text.find("\u2028")) != std::string::npos;)
+            text.replace(at, 3, "\n");
+        for (const std::string& line : Lines(text)) {
+            for (char c : line) out += c == '\t' ? ' ' : c;
+            out += "\r\n";
+        }
+    }
+    return out;
+}

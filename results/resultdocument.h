@@ -49,6 +49,13 @@ inline constexpr const char* kFirstNameLabel = "Имя: ";
 // The rest of the "Имя:" label's spaces, in the regular face.
 inline constexpr const char* kFirstNameGap = "           ";
 inline constexpr const char* kPatronymicLabel = "Отчество: ";
+// The page the document is laid out on, in files and on paper: A4 with
+// margins of 15 mm where the printer itself keeps none.
+inline constexpr int kA4WidthTwips = 11906;
+inline constexpr int kA4HeightTwips = 16838;
+inline constexpr double kPageMarginMillimetres = 15;
+inline constexpr int kPageMarginTwips = 850;
+
 // The first-line indent of the report text.
 inline constexpr const char* kReportLead = "             ";
 
@@ -61,3 +68,8 @@ TResultDocument ComposeResultDocument(const TSubject& subject, const TReportText
 
 // The whole text of a paragraph.
 std::string ParagraphText(const TParagraph& paragraph);
+
+// The document as plain UTF-8 text: one line per paragraph, each ended by
+// CR LF; a line break inside a paragraph becomes CR LF too and a tab a space,
+// so that no editor shows the report differently.
+std::string PlainText(const TResultDocument& document);

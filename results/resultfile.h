@@ -1,10 +1,13 @@
 #pragma once
-// The result file as the save dialog offers it: one RTF stream under a .doc,
-// .rtf or .txt name. Qt-free.
+// The result file as the save dialog offers it: RTF under a .doc or .rtf
+// name, plain text under a .txt name. Qt-free.
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "resultdocument.h"
+#include "subject.h"
 
 struct TSaveFilter {
     const char* Caption;
@@ -19,9 +22,25 @@ inline constexpr std::array<TSaveFilter, 3> kSaveFilters{{
 }};
 
 // The chosen name with the extension of filter entry `filterIndex` (1..3)
-// appended, unless its file name already ends in exactly that extension
-// (case-sensitive: "итог.DOC" under "Microsoft Word" becomes "итог.DOC.doc").
+// appended, unless its file name already ends in exactly one of the three
+// extensions, which it keeps whatever the entry ("итог.rtf" under "TXT" stays
+// "итог.rtf"; case-sensitive: "итог.DOC" under "Microsoft Word" becomes
+// "итог.DOC.doc").
 std::string CompleteSaveName(const std::string& name, int filterIndex);
+
+// The name the save dialog suggests, without an extension: the subject's
+// surname (or "Результат" when there is none) and the date of the test,
+// with the characters a file name cannot hold replaced by "-".
+std::string SuggestedFileName(const TSubject& subject, std::string_view date);
+
+enum class TResultFormat { Rtf, Text };
+
+// The format a completed name is written in: plain text under ".txt", RTF
+// under any other name.
+TResultFormat FormatOfName(const std::string& name);
+
+// The whole content of a result file of that format.
+std::string ResultFileBytes(const TResultDocument& document, TResultFormat format);
 
 // Makes `bytes` the whole content of the file at `path` without losing the
 // old content on a failure (see safefile.h: a new file beside it replaces the

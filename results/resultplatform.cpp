@@ -1,10 +1,14 @@
 #include "resultplatform.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
+#include "messages.h"
 #include "resultfile.h"
 
 namespace {
@@ -18,19 +22,28 @@ QStringList NameFilters() {
     return filters;
 }
 
+// A save dialog that asks its own overwrite question, wide enough for its
+// columns of names, sizes and dates to be read.
+void PrepareSaveDialog(QFileDialog& dialog, const QString& fileName) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The window asks its own question before it overwrites a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.resize(std::max(dialog.width(), 860), std::max(dialog.height(), 520));
+    if (fileName.isEmpty()) return;
+    dialog.setDirectory(QFileInfo(fileName).absolutePath());
+    dialog.selectFile(QFileInfo(fileName).fileName());
+}
+
 class TStandardPlatform : public TResultPlatform {
   public:
     bool AskSaveName(QWidget* parent, TSaveChoice& choice) override {
         QFileDialog dialog(parent);
         dialog.setObjectName(QStringLiteral("SaveDialog1"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The window asks its own question before it overwrites a file.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = NameFilters();
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(choice.FilterIndex - 1));
-        if (!choice.FileName.isEmpty()) dialog.selectFile(choice.FileName);
+        PrepareSaveDialog(dialog, choice.FileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         choice.FileName = dialog.selectedFiles().first();
         choice.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -41,6 +54,25 @@ class TStandardPlatform : public TResultPlatform {
     bool AskPrinter(QWidget* parent, QPrinter& printer) override {
         QPrintDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrintDialog1"));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool AskPdfName(QWidget* parent, QString& fileName) override {
+        QFileDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+        dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        PrepareSaveDialog(dialog, fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        fileName = dialog.selectedFiles().first();
+        return true;
+    }
+
+    bool ShowPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         Reporting([&paint](QPrinter* target) { paint(*target); }));
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -4,6 +4,7 @@
 // their own in place.
 
 #include <QString>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -24,6 +25,13 @@ class TResultPlatform {
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
     // Points `printer` at the default printer; false when there is none.
     virtual bool UseDefaultPrinter(QPrinter& printer) = 0;
+    // The save dialog for a PDF file preset with `fileName`; false when the
+    // user cancels.
+    virtual bool AskPdfName(QWidget* parent, QString& fileName) = 0;
+    // The print preview of what `paint` draws on `printer`; true when the
+    // user printed from it.
+    virtual bool ShowPrintPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The platform in use; the standard dialogs unless a test set its own.

@@ -1,7 +1,8 @@
 #include "richtext.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPrinter>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -97,20 +98,22 @@ TResultDocument DocumentFromText(const QTextDocument& text) {
     return document;
 }
 
-bool PrintTextDocument(const QTextDocument& text, QPrinter& printer) {
-    printer.setDocName(QString());
-    printer.setFullPage(false);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // A copy laid out on the printer's page in the printer's resolution: a
+void PrintTextDocument(const QTextDocument& text, QPagedPaintDevice& device) {
+    const QMarginsF margin = device.pageLayout().minimumMargins().isNull()
+                                 ? QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres,
+                                             kPageMarginMillimetres, kPageMarginMillimetres)
+                                 : QMarginsF();
+    device.setPageMargins(margin, QPageLayout::Millimeter);
+    // A copy laid out on the device's page in the device's resolution: a
     // document without a page size of its own would be printed with margins
     // and page numbers added.
     std::unique_ptr<QTextDocument> copy(text.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
+    copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
-    copy->setPageSize(QSizeF(printer.width(), printer.height()));
+    copy->setPageSize(QSizeF(device.width(), device.height()));
     // The layout takes paragraph margins as device pixels; the view's are
     // pixels of a 96 dpi screen.
-    const qreal scale = printer.logicalDpiX() / 96.0;
+    const qreal scale = device.logicalDpiX() / 96.0;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(format.leftMargin() * scale);
@@ -120,6 +123,18 @@ bool PrintTextDocument(const QTextDocument& text, QPrinter& printer) {
         format.setTextIndent(format.textIndent() * scale);
         QTextCursor(block).setBlockFormat(format);
     }
-    copy->print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    copy->print(&device);
+}
+
+QByteArray PdfFromText(const QTextDocument& text) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(QString());
+        PrintTextDocument(text, writer);
+    }
+    return bytes;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The result document in Qt's rich text: filling the view, reading back
-// what it holds (the user's edits included) and printing it.
+// what it holds (the user's edits included), printing it and making a PDF
+// file of it.
 
 #include "resultdocument.h"
 
-class QPrinter;
+class QByteArray;
+class QPagedPaintDevice;
 class QTextDocument;
 
 // Replaces the whole content of `text` with the document; the undo history
@@ -15,7 +17,11 @@ void FillTextDocument(QTextDocument& text, const TResultDocument& document);
 // name, size and bold. Formats beyond these are not kept.
 TResultDocument DocumentFromText(const QTextDocument& text);
 
-// Prints `text` on `printer` as one job with an empty title, laid out over
-// the whole printable area, on as many pages as it needs. False when the
-// printer reports an error.
-bool PrintTextDocument(const QTextDocument& text, QPrinter& printer);
+// Prints `text` on `device` as one job, on as many pages as it needs. A
+// device that keeps no margin of its own (a PDF file) gets margins of 15 mm;
+// a printer's whole printable area is used.
+void PrintTextDocument(const QTextDocument& text, QPagedPaintDevice& device);
+
+// `text` as a PDF file: an A4 page with the margins of the printed document,
+// the fonts embedded, no title.
+QByteArray PdfFromText(const QTextDocument& text);

@@ -18,20 +18,38 @@ void AppendHex(std::string& out, unsigned char byte) {
     out += hex;
 }
 
-// One UTF-16 unit as a signed \uN, then the fallback for older readers.
-void AppendUnit(std::string& out, char32_t unit) {
+// One UTF-16 unit as a signed \uN, then the one fallback character (\uc1)
+// that readers without Unicode show instead.
+void AppendUnit(std::string& out, char32_t unit, std::string_view fallback) {
     const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-    out += "\\u" + std::to_string(value) + "?";
+    out += "\\u" + std::to_string(value);
+    out += fallback;
 }
 
+// The character's code page byte is its fallback; outside the code page a
+// "?" is.
 void AppendUnicode(std::string& out, char32_t c) {
     if (c <= 0xFFFF) {
-        AppendUnit(out, c);
+        std::string fallback = "?";
+        if (auto byte = cp1251::FromUnicode(c)) {
+            fallback.clear();
+            AppendHex(fallback, *byte);
+        }
+        AppendUnit(out, c, fallback);
         return;
     }
     c -= 0x10000;
-    AppendUnit(out, 0xD800 + (c >> 10));
-    AppendUnit(out, 0xDC00 + (c & 0x3FF));
+    AppendUnit(out, 0xD800 + (c >> 10), "?");
+    AppendUnit(out, 0xDC00 + (c & 0x3FF), "?");
+}
+
+// An A4 sheet with the margins of the printed document.
+std::string PageRtf() {
+    const int margin = kPageMarginTwips;
+    return "\\paperw" + std::to_string(kA4WidthTwips) + "\\paperh" +
+           std::to_string(kA4HeightTwips) + "\\margl" + std::to_string(margin) + "\\margr" +
+           std::to_string(margin) + "\\margt" + std::to_string(margin) + "\\margb" +
+           std::to_string(margin);
 }
 
 bool IsLineBreak(char32_t c) {
@@ -133,8 +151,6 @@ std::string RtfText(std::string_view text) {
             out += static_cast<char>(c);
         } else if (c < 0x80) {
             AppendHex(out, static_cast<unsigned char>(c));
-        } else if (auto byte = cp1251::FromUnicode(c)) {
-            AppendHex(out, *byte);
         } else {
             AppendUnicode(out, c);
         }
@@ -144,7 +160,8 @@ std::string RtfText(std::string_view text) {
 
 std::string WriteRtf(const TResultDocument& document) {
     TFontTable fonts(document);
-    std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1" + fonts.Rtf() + "\r\n";
+    std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1" + fonts.Rtf() + "\r\n" +
+                      PageRtf() + "\r\n";
     TFormatState format(fonts, document);
     for (std::size_t i = 0; i < document.Paragraphs.size(); ++i) {
         const TParagraph& paragraph = document.Paragraphs[i];

@@ -15,3 +15,8 @@ void StoreSubject(TSubject& subject, std::string surname, std::string firstName,
     subject.Gender = gender;
     subject.Perspective = perspective;
 }
+
+bool NameMissingFromReport(const TSubject& subject) {
+    return subject.Perspective == TPerspective::Other &&
+           (subject.FirstName.empty() || subject.FirstName == kNoData);
+}

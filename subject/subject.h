@@ -25,3 +25,8 @@ std::string NameOrNoData(std::string name);
 // Fills the record from the subject window's confirmation.
 void StoreSubject(TSubject& subject, std::string surname, std::string firstName,
                   std::string patronymic, TGender gender, TPerspective perspective);
+
+// Whether a report on this subject would carry an empty or placeholder first
+// name in its sentences: the person is spoken of in the third person and the
+// first name is empty or "<нет данных>".
+bool NameMissingFromReport(const TSubject& subject);

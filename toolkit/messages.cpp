@@ -10,12 +10,21 @@ TMessageAnswerer& Answerer() {
     return answerer;
 }
 
+TChoiceAnswerer& ChoiceAnswerer() {
+    static TChoiceAnswerer answerer;
+    return answerer;
+}
+
+// The program breaks its lines with CR; the box wants LF.
+QString BoxText(const TMessage& message) {
+    QString text = message.Text;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 bool Show(const TMessage& message) {
     if (Answerer()) return Answerer()(message);
-    // The program breaks its lines with CR; the box wants LF.
-    QString text = message.Text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = BoxText(message);
     switch (message.Kind) {
         case TMessageKind::Error:
         case TMessageKind::Information: {
@@ -26,7 +35,8 @@ bool Show(const TMessage& message) {
             box.exec();
             return true;
         }
-        case TMessageKind::Question: {
+        case TMessageKind::Question:
+        case TMessageKind::QuestionWithCancel: {
             QMessageBox box(QMessageBox::NoIcon, message.Title, text,
                             QMessageBox::Yes | QMessageBox::No);
             box.setTextFormat(Qt::PlainText);
@@ -52,7 +62,26 @@ bool AskQuestion(const QString& title, const QString& text) {
     return Show({TMessageKind::Question, title, text});
 }
 
+TAnswer AskYesNoCancel(const QString& title, const QString& text) {
+    const TMessage message{TMessageKind::QuestionWithCancel, title, text};
+    if (ChoiceAnswerer()) return ChoiceAnswerer()(message);
+    QMessageBox box(QMessageBox::NoIcon, title, BoxText(message),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return TAnswer::Yes;
+        case QMessageBox::No:
+            return TAnswer::No;
+        default:
+            return TAnswer::Cancel;
+    }
+}
+
 void SetMessageAnswerer(TMessageAnswerer answerer) { Answerer() = std::move(answerer); }
+
+void SetChoiceAnswerer(TChoiceAnswerer answerer) { ChoiceAnswerer() = std::move(answerer); }
 
 void ReportErrors(const std::function<void()>& handler) {
     try {

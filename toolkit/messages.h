@@ -6,7 +6,9 @@
 #include <functional>
 #include <type_traits>
 
-enum class TMessageKind { Error, Information, Question };
+enum class TMessageKind { Error, Information, Question, QuestionWithCancel };
+
+enum class TAnswer { Yes, No, Cancel };
 
 struct TMessage {
     TMessageKind Kind;
@@ -23,11 +25,20 @@ void ShowInformation(const QString& title, const QString& text);
 // A question with the buttons Yes and No and no icon; true for Yes.
 bool AskQuestion(const QString& title, const QString& text);
 
+// A question with the buttons Yes, No and Cancel and no icon; Escape and the
+// title bar's close button answer Cancel.
+TAnswer AskYesNoCancel(const QString& title, const QString& text);
+
 // From now on every message goes to `answerer` instead of the screen; its
 // result is the answer to a question (ignored for the other kinds). An empty
 // answerer brings the boxes back.
 using TMessageAnswerer = std::function<bool(const TMessage&)>;
 void SetMessageAnswerer(TMessageAnswerer answerer);
+
+// From now on the questions with Cancel go to `answerer`, and are not passed
+// to the message answerer. An empty answerer brings the boxes back.
+using TChoiceAnswerer = std::function<TAnswer(const TMessage&)>;
+void SetChoiceAnswerer(TChoiceAnswerer answerer);
 
 // Runs a handler of the program under the general error report: an exception
 // that escapes it is shown in an error box with its text ("Неизвестная

@@ -24,6 +24,8 @@ struct TProgram {
     TAnswerSheet Sheet;
     TSubject Subject;
     TReportText Report;
+    // An analysis ran and its result has not been saved since.
+    bool ResultUnsaved = false;
 
     // The live settings: the settings window's controls.
     const TSettingsSource* Settings = nullptr;

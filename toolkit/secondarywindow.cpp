@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +26,13 @@ TSecondaryWindow::TSecondaryWindow(TProgram& program, Qt::WindowFlags flags)
     static const bool accessibleAsDialog =
         (QAccessible::installFactory(SecondaryWindowAccessible), true);
     Q_UNUSED(accessibleAsDialog);
+}
+
+void TSecondaryWindow::OpenAndWait() {
+    Open();
+    QEventLoop loop;
+    // Every way of closing hides the window.
+    while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void TSecondaryWindow::Open() {

@@ -16,6 +16,9 @@ class TSecondaryWindow : public QWidget {
 
     // Shows the window and disables the main window.
     void Open();
+    // Opens the window and returns once it has closed, the events of the
+    // program running meanwhile.
+    void OpenAndWait();
 
   protected:
     TProgram& Program() const { return program_; }

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -14,11 +16,13 @@
 #include <vector>
 
 #include "aboutprogramm.h"
+#include "exitquestions.h"
 #include "infochel.h"
 #include "mainwindow.h"
 #include "messagelog.h"
 #include "program.h"
 #include "resultanalized.h"
+#include "resultplatform.h"
 #include "sovmest.h"
 #include "started.h"
 #include "windows.h"
@@ -72,19 +76,63 @@ bool MainWindowShown(const TProgram& program) {
     return program.MainWindow != nullptr && program.MainWindow->isVisible();
 }
 
+// The save dialog answers with `FileName`, or is cancelled when it is empty.
+class TSaveDialog : public TResultPlatform {
+  public:
+    TSaveDialog() { SetResultPlatform(this); }
+    ~TSaveDialog() override { SetResultPlatform(nullptr); }
+    bool AskSaveName(QWidget*, TSaveChoice& choice) override {
+        ++Asked;
+        if (FileName.isEmpty()) return false;
+        choice = {FileName, 2};
+        return true;
+    }
+    bool AskPrinter(QWidget*, QPrinter&) override { return false; }
+    bool UseDefaultPrinter(QPrinter&) override { return false; }
+    bool AskPdfName(QWidget*, QString&) override { return false; }
+    bool ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {
+        return false;
+    }
+    QString FileName;
+    int Asked = 0;
+};
+
+// The three ways of ending the program from the main window; the title
+// bar's close button and Alt+F4 both send it a close event.
+enum class TWay { ExitButton, MenuItem, CloseEvent };
+
+void EndThrough(TWay way, QWidget& mainWindow) {
+    switch (way) {
+        case TWay::ExitButton:
+            mainWindow.findChild<QAbstractButton*>(QStringLiteral("SeSkinButton8"))->click();
+            break;
+        case TWay::MenuItem:
+            mainWindow.findChild<QAction*>(QStringLiteral("N7"))->trigger();
+            break;
+        case TWay::CloseEvent:
+            mainWindow.close();
+            break;
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TWay)
+Q_DECLARE_METATYPE(TAnswer)
 
 class StartupTest : public QObject {
     Q_OBJECT
   private slots:
     void subjectAtStartThenEndAskingNothing();
     void windowsBuiltWhenFirstOpened();
+    void exitQuestions_data();
+    void exitQuestions();
 };
 
-// No delay, the subject window at start and both exit questions on: the
+// No delay, the subject window at start and the exit question on: the
 // subject window is open over the disabled main window as soon as the main
-// window shows, and closing the main window afterwards ends the program
-// without a single message.
+// window shows, and closing the main window afterwards asks the exit question
+// only, no analysis having run.
 void StartupTest::subjectAtStartThenEndAskingNothing() {
     TOptionsFile options(std::string{'3', 1, 0, 1, 1, 0, 0, 0, 0, '1', 0});
     TMessageLog log;  // a small screen's question is answered Yes
@@ -108,7 +156,95 @@ void StartupTest::subjectAtStartThenEndAskingNothing() {
     log.Shown.clear();
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);
-    QVERIFY(log.Shown.empty());
+    QCOMPARE(log.Shown.size(), 1u);
+    QCOMPARE(log.Shown[0].Title, kExitTitle);
+}
+
+void StartupTest::exitQuestions_data() {
+    QTest::addColumn<TWay>("way");
+    QTest::addColumn<bool>("askOnExit");
+    QTest::addColumn<bool>("askSaveOnExit");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<TAnswer>("saveAnswer");  // to the save question
+    QTest::addColumn<bool>("saveDialogAccepted");
+    QTest::addColumn<bool>("exitAnswer");  // to the exit question
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("ended");
+    const QString save = kSaveOnExitTitle;
+    const QString exit = kExitTitle;
+    const struct {
+        const char* name;
+        bool askOnExit, askSaveOnExit, unsaved;
+        TAnswer saveAnswer;
+        bool saveDialogAccepted, exitAnswer;
+        QStringList asked;
+        bool ended;
+    } rows[] = {
+        {"NothingAsked", false, false, true, TAnswer::Yes, true, true, {}, true},
+        {"ExitYes", true, false, false, TAnswer::Yes, true, true, {exit}, true},
+        {"ExitNo", true, false, true, TAnswer::Yes, true, false, {exit}, false},
+        {"SaveYesSaved", false, true, true, TAnswer::Yes, true, true, {save}, true},
+        {"SaveYesDialogCancelled", false, true, true, TAnswer::Yes, false, true, {save}, false},
+        {"SaveNo", false, true, true, TAnswer::No, true, true, {save}, true},
+        {"SaveCancel", false, true, true, TAnswer::Cancel, true, true, {save}, false},
+        {"SaveNothingUnsaved", false, true, false, TAnswer::Cancel, true, false, {}, true},
+        // With both on, the save question is the only one where it is asked.
+        {"BothSaveNo", true, true, true, TAnswer::No, true, false, {save}, true},
+        {"BothSaveCancel", true, true, true, TAnswer::Cancel, true, true, {save}, false},
+        {"BothSaveYesSaved", true, true, true, TAnswer::Yes, true, false, {save}, true},
+        {"BothNothingUnsavedExitNo", true, true, false, TAnswer::Yes, true, false, {exit}, false},
+        {"BothNothingUnsavedExitYes", true, true, false, TAnswer::No, true, true, {exit}, true},
+    };
+    const std::pair<const char*, TWay> ways[] = {{"ExitButton", TWay::ExitButton},
+                                                 {"MenuItem", TWay::MenuItem},
+                                                 {"CloseEvent", TWay::CloseEvent}};
+    for (auto [wayName, way] : ways) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s_%s", wayName, row.name)
+                << way << row.askOnExit << row.askSaveOnExit << row.unsaved << row.saveAnswer
+                << row.saveDialogAccepted << row.exitAnswer << row.asked << row.ended;
+        }
+    }
+}
+
+// Each setting, each way of ending and each answer: what is asked, whether
+// the program ends, and that Yes to the save question saves the result.
+void StartupTest::exitQuestions() {
+    QFETCH(TWay, way);
+    QFETCH(bool, askOnExit);
+    QFETCH(bool, askSaveOnExit);
+    QFETCH(bool, unsaved);
+    QFETCH(TAnswer, saveAnswer);
+    QFETCH(bool, saveDialogAccepted);
+    QFETCH(bool, exitAnswer);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, ended);
+    TOptionsFile options(std::string{'3', 0, 0, askOnExit, askSaveOnExit, 0, 0, 0, 0, '1', 0});
+    QTemporaryDir dir;
+    TSaveDialog dialog;
+    if (saveDialogAccepted) dialog.FileName = dir.filePath(QStringLiteral("итог.rtf"));
+    TMessageLog log;
+    TProgram program;
+    TWindows windows;
+    CreateWindows(program, windows);
+    windows.Started->show();
+    QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
+    program.Report = "Вы общительны. ";
+    program.ResultUnsaved = unsaved;
+    log.Shown.clear();
+    log.Choices = {saveAnswer};
+    log.Answers = {exitAnswer};
+
+    EndThrough(way, *program.MainWindow);
+    QStringList titles;
+    for (const TMessage& message : log.Shown) titles << message.Title;
+    QCOMPARE(titles, asked);
+    QCOMPARE(!program.MainWindow->isVisible(), ended);
+    const bool saved = asked.contains(kSaveOnExitTitle) && saveAnswer == TAnswer::Yes;
+    QCOMPARE(dialog.Asked, int{saved});
+    QCOMPARE(QFile::exists(dialog.FileName), saved && saveDialogAccepted);
+    if (saved && saveDialogAccepted) QVERIFY(!program.ResultUnsaved);
+    if (!ended) QVERIFY(program.MainWindow->isEnabled());
 }
 
 // Past the hand-over only the start, settings and main windows exist; each

@@ -27,6 +27,7 @@ FLOORS = [
     (2, "engine_model",        "engine",        False),
     (3, "results_model",       "results",       False),
     (4, "toolkit",             "toolkit",       True),   # what every window uses
+    (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report
     (5, "engine_ui",           "engine",        True),   # the progress window the main window hosts
     (6, "questionnaire_ui",    "questionnaire", True),
     (6, "subject_ui",          "subject",       True),

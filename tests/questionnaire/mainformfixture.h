@@ -32,10 +32,14 @@ class TResultStub : public TResultCommands {
         ++Printed;
         Form->SetIndicator(4, TIndicatorColour::Green);
     }
+    void SaveResultPdf() override { ++SavedPdf; }
+    void PreviewResultDocument() override { ++Previewed; }
     TMainForm* Form = nullptr;
     int Built = 0;
     int Shown = 0;
     int Printed = 0;
+    int SavedPdf = 0;
+    int Previewed = 0;
 };
 
 // The program's own result window behind the commands.
@@ -45,6 +49,8 @@ class TResultWindowCommands : public TResultCommands {
     void BuildResultDocument() override { window_.BuildResultDocument(); }
     void ShowResultWindow() override { window_.Open(); }
     void PrintResultDocument() override { window_.PrintResultDocument(); }
+    void SaveResultPdf() override { window_.SaveResultPdf(); }
+    void PreviewResultDocument() override { window_.PreviewResultDocument(); }
 
   private:
     TResultAnalized& window_;

@@ -82,6 +82,10 @@ class MainWindowTest : public QObject {
     void menuCommands();
     void stepOneOpensSubjectWindow();
     void exitClosesWindow();
+    void subjectQuestionBeforeRun_data();
+    void subjectQuestionBeforeRun();
+    void pdfAndPreviewFromTheMenu_data();
+    void pdfAndPreviewFromTheMenu();
 };
 
 void MainWindowTest::startState() {
@@ -794,6 +798,90 @@ void MainWindowTest::exitClosesWindow() {
             window.Press(QString::fromLatin1(command));
         QVERIFY2(!window.Form->isVisible(), command);
     }
+}
+
+void MainWindowTest::subjectQuestionBeforeRun_data() {
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<bool>("self");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("events");
+    const QStringList asked{"question", "fill", "run", "run"};
+    QTest::addRow("NeverConfirmedYes") << QString() << false << true << asked;
+    // No runs as before and is remembered: the second run asks nothing.
+    QTest::addRow("NeverConfirmedNo")
+        << QString() << false << false << QStringList{"question", "run", "run"};
+    QTest::addRow("NoDataYes") << QString::fromUtf8(kNoData) << false << true << asked;
+    QTest::addRow("NamedSubject") << QStringLiteral("Иван") << false << true
+                                  << QStringList{"run", "run"};
+    // Spoken to as "Вы", the report carries no name.
+    QTest::addRow("SelfAnalysis") << QString() << true << true << QStringList{"run", "run"};
+}
+
+// Before a run whose report would have a gap for the name, the question;
+// Yes opens the subject window and the run waits for it to close.
+void MainWindowTest::subjectQuestionBeforeRun() {
+    QFETCH(QString, firstName);
+    QFETCH(bool, self);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, events);
+    TMessageLog messages;
+    TMainFormFixture window;
+    window.TouchSections();
+    window.program.Subject.FirstName = firstName.toStdString();
+    window.program.Subject.Perspective = self ? TPerspective::Self : TPerspective::Other;
+    // What happened in order; a question is noted when the next step comes.
+    QStringList happened;
+    std::size_t questions = 0;
+    auto note = [&](const char* step) {
+        for (; questions < messages.Shown.size(); ++questions) {
+            QCOMPARE(messages.Shown[questions].Title, QStringLiteral("Нет данных о тестируемом"));
+            happened << "question";
+        }
+        happened << step;
+    };
+    TMainFormLinks links;
+    links.RunAnalysis = [&](TAnalysisHost& host) {
+        note("run");
+        window.Analiz->RunAnalysis(window.program.Sheet, window.program.Subject,
+                                   window.program.Report, host);
+    };
+    links.FillSubjectAndWait = [&] {
+        note("fill");
+        StoreSubject(window.program.Subject, "Иванов", "Иван", "Петрович", TGender::Male,
+                     TPerspective::Other);
+    };
+    window.Form->SetLinks(std::move(links));
+    messages.Answers = {answer};
+    window.Press(QStringLiteral("SeSkinButton5"));
+    window.Press(QStringLiteral("SeSkinButton5"));
+    QCOMPARE(happened, events);
+    QCOMPARE(questions, messages.Shown.size());
+}
+
+void MainWindowTest::pdfAndPreviewFromTheMenu_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addRow("SavePdf") << QStringLiteral("SavePdfItem");
+    QTest::addRow("Preview") << QStringLiteral("PreviewItem");
+}
+
+// The two items beside Print build the document afresh, after the analysis
+// when the settings ask for it, then hand it to the result window.
+void MainWindowTest::pdfAndPreviewFromTheMenu() {
+    QFETCH(QString, item);
+    TMainFormFixture window;
+    window.Settings.Values.AnalyseBeforePrint = true;
+    window.program.Report = "прежний отчёт";
+    QAction* action = window.Find<QAction>(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), item == "SavePdfItem"
+                                 ? QStringLiteral("Сохранить в PDF")
+                                 : QStringLiteral("Предварительный просмотр печати"));
+    action->trigger();
+    QVERIFY(window.program.Report != "прежний отчёт");
+    QCOMPARE(window.Results->Built, 1);
+    QCOMPARE(window.Results->SavedPdf, int{item == "SavePdfItem"});
+    QCOMPARE(window.Results->Previewed, int{item == "PreviewItem"});
+    QCOMPARE(window.Results->Printed, 0);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -19,6 +20,7 @@
 
 #include "messagelog.h"
 #include "program.h"
+#include "resultstamp.h"
 #include "richtext.h"
 #include "rtfwriter.h"
 #include "unrtf.h"
@@ -54,6 +56,25 @@ class TFakePlatform : public TResultPlatform {
         DefaultCopies.push_back(printer.copyCount());
         return HasDefaultPrinter && ToPdf(printer);
     }
+    bool AskPdfName(QWidget*, QString& fileName) override {
+        PdfPresets.push_back(fileName);
+        if (PdfAnswer.isEmpty()) return false;
+        fileName = PdfAnswer;
+        return true;
+    }
+    // The preview draws once for the screen, then prints when the user does.
+    bool ShowPrintPreview(QWidget*, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override {
+        QPrinter screen(QPrinter::HighResolution);
+        screen.setOutputFormat(QPrinter::PdfFormat);
+        screen.setOutputFileName(PdfPath + QStringLiteral(".preview"));
+        paint(screen);
+        DialogCopies.push_back(printer.copyCount());
+        if (!PrinterConfirmed) return false;
+        ToPdf(printer);
+        paint(printer);
+        return true;
+    }
 
     bool ToPdf(QPrinter& printer) const {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -68,6 +89,8 @@ class TFakePlatform : public TResultPlatform {
     std::vector<int> DialogCopies;
     std::vector<int> DefaultCopies;
     QString PdfPath;
+    std::vector<QString> PdfPresets;
+    QString PdfAnswer;  // empty: the user cancels
 };
 
 // The result window with a main window holding Panel4, live settings, and
@@ -287,31 +310,58 @@ class TResultAnalizedTest : public QObject {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        const std::tuple<const char*, int, const char*, const char*> rows[] = {
-            {"WordPlainName", 1, "итог", "итог.doc"},
-            {"WordUpperCaseExtension", 1, "итог.DOC", "итог.DOC.doc"},
-            {"RtfKeepsItsExtension", 2, "итог.rtf", "итог.rtf"},
-            {"RtfAfterTxt", 2, "итог.txt", "итог.txt.rtf"},
-            {"TxtPlainName", 3, "итог", "итог.txt"},
-            {"TxtAfterTwoDots", 3, "a.b.rtf", "a.b.rtf.txt"},
-            {"DotInDirectoryOnly", 2, "папка.x/итог", "папка.x/итог.rtf"},
+        QTest::addColumn<bool>("plainText");
+        const std::tuple<const char*, int, const char*, const char*, bool> rows[] = {
+            {"WordPlainName", 1, "итог", "итог.doc", false},
+            {"WordUpperCaseExtension", 1, "итог.DOC", "итог.DOC.doc", false},
+            {"RtfKeepsItsExtension", 2, "итог.rtf", "итог.rtf", false},
+            {"TxtNameUnderRtf", 2, "итог.txt", "итог.txt", true},
+            {"TxtPlainName", 3, "итог", "итог.txt", true},
+            {"RtfNameUnderTxt", 3, "итог.rtf", "итог.rtf", false},
+            {"DocNameUnderTxt", 3, "a.b.doc", "a.b.doc", false},
+            {"TxtUpperCaseExtension", 3, "итог.TXT", "итог.TXT.txt", true},
+            {"OtherExtensionUnderTxt", 3, "итог.odt", "итог.odt.txt", true},
+            {"DotInDirectoryOnly", 2, "папка.x/итог", "папка.x/итог.rtf", false},
         };
-        for (auto [name, filter, typed, written] : rows) {
-            QTest::newRow(name) << filter << QString::fromUtf8(typed) << QString::fromUtf8(written);
+        for (auto [name, filter, typed, written, plainText] : rows) {
+            QTest::newRow(name) << filter << QString::fromUtf8(typed) << QString::fromUtf8(written)
+                                << plainText;
         }
     }
     void saveCompletesTheName() {
         QFETCH(int, filter);
         QFETCH(QString, typed);
         QFETCH(QString, written);
+        QFETCH(bool, plainText);
         Fixture f;
         QDir(f.dir.path()).mkdir(QStringLiteral("папка.x"));
         f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
         f.SaveAs(typed, filter);
         QVERIFY(f.messages.Shown.empty());
-        // Whatever the extension, the file holds RTF.
-        QVERIFY(ReadFile(f.Path(written)).startsWith("{\\rtf1\\ansi\\ansicpg1251"));
+        const QByteArray bytes = ReadFile(f.Path(written));
+        QCOMPARE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1251"), !plainText);
+        if (plainText) QVERIFY(bytes.startsWith(kProductLine));
         if (typed != written) QVERIFY(!QFile::exists(f.Path(typed)));
+    }
+
+    // The text file holds what the view shows, line for line, in UTF-8 with
+    // CR LF line ends and no markup; a line break typed inside a paragraph
+    // is a line end too.
+    void saveAsTextIsPlainText() {
+        Fixture f;
+        f.Build("Иванов", "Иван", "{Петрович}", "Иван общителен.\r\nВторая строка. ");
+        QTextCursor cursor(f.View()->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("а\u2028б"));
+        f.SaveAs(QStringLiteral("итог"), 3);
+        QVERIFY(f.messages.Shown.empty());
+        const QByteArray bytes = ReadFile(f.Path("итог.txt"));
+        QStringList lines = BlockTexts(*f.View()->document());
+        lines.last().replace(QChar(0x2028), QStringLiteral("\r\n"));
+        QCOMPARE(QString::fromUtf8(bytes), lines.join(QStringLiteral("\r\n")) + "\r\n");
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        QVERIFY(bytes.contains("Отчество: {Петрович}\r\n"));
     }
 
     void saveAsksBeforeOverwriting_data() {
@@ -345,18 +395,133 @@ class TResultAnalizedTest : public QObject {
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
     }
 
-    // The dialog opens with the first entry, then with the entry and the
-    // completed name of the last save.
+    // The dialog opens with the first entry in the documents folder, then
+    // with the entry of the last save in its folder; the name suggested is
+    // the surname and the date of the test.
     void saveDialogKeepsTheLastChoice() {
         Fixture f;
-        f.SaveAs("итог", 3);
+        f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
+        const QString date = TestStamp(QDateTime::currentDateTime()).Date;
+        const QString suggested = QStringLiteral("Иванов ") + QString(date).replace('/', '-');
+        QDir(f.dir.path()).mkdir(QStringLiteral("папка"));
+        f.SaveAs("папка/итог", 3);
         f.platform.SaveAnswers.push_back(std::nullopt);
         f.Click("SeSkinButton2");
         QCOMPARE(f.platform.Presets.size(), 2u);
-        QCOMPARE(f.platform.Presets[0].FileName, QString());
+        QCOMPARE(f.platform.Presets[0].FileName,
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(suggested));
         QCOMPARE(f.platform.Presets[0].FilterIndex, 1);
-        QCOMPARE(f.platform.Presets[1].FileName, f.Path("итог.txt"));
+        QCOMPARE(f.platform.Presets[1].FileName, f.Path("папка/" + suggested));
         QCOMPARE(f.platform.Presets[1].FilterIndex, 3);
+    }
+
+    // Without a surname the suggestion says what the file is.
+    void saveDialogSuggestsANameWithoutSurname() {
+        Fixture f;
+        f.Build("", "", "", "Отчёт. ");
+        f.Click("SeSkinButton2");
+        QVERIFY(QFileInfo(f.platform.Presets[0].FileName).fileName().startsWith("Результат "));
+    }
+
+    // "Сохранить в PDF": an A4 page, the text 15 mm plus the 30 point indent
+    // from the edge, the names on it; the name suggested ends in .pdf.
+    void saveAsPdf() {
+        Fixture f;
+        f.Build("Иванов", "Иван", "Петрович", Report(3));
+        f.platform.PdfAnswer = f.Path("итог");
+        f.Click("SavePdfButton");
+        QVERIFY(f.messages.Shown.empty());
+        QCOMPARE(f.platform.PdfPresets.size(), 1u);
+        QVERIFY(f.platform.PdfPresets[0].endsWith(".pdf"));
+        const QString path = f.Path("итог.pdf");
+        QVERIFY(ReadFile(path).startsWith("%PDF"));
+        QVERIFY(!f.program.ResultUnsaved);
+        QCOMPARE(f.Panel4Colour(), kLightBlue);  // saved, not printed
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdfinfo.isEmpty() || pdftotext.isEmpty()) QSKIP("poppler-utils are not installed");
+        QProcess process;
+        process.start(pdfinfo, {path});
+        QVERIFY(process.waitForFinished());
+        const QString info = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts (A4)")), qPrintable(info));
+        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished());
+        const QRegularExpressionMatch word =
+            QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>Фамилия:</word>"))
+                .match(QString::fromUtf8(process.readAllStandardOutput()));
+        QVERIFY(word.hasMatch());
+        QVERIFY2(std::abs(word.captured(1).toDouble() - (15 * 72 / 25.4 + 30)) < 1,
+                 qPrintable(word.captured(1)));
+    }
+
+    void saveAsPdfCancelledWritesNothing() {
+        Fixture f;
+        f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
+        f.Click("SavePdfButton");
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(f.messages.Shown.empty());
+    }
+
+    // The preview draws the document; printing from it is a print job with
+    // the copies setting, and only then does the strip turn green.
+    void preview_data() {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("PrintedFromPreview") << true;
+        QTest::newRow("ClosedWithoutPrinting") << false;
+    }
+    void preview() {
+        QFETCH(bool, printed);
+        Fixture f;
+        f.settings.Settings.Copies = 2;
+        f.platform.PrinterConfirmed = printed;
+        f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
+        f.Click("PreviewButton");
+        QVERIFY(ReadFile(f.platform.PdfPath + ".preview").startsWith("%PDF"));
+        QCOMPARE(QFile::exists(f.platform.PdfPath), printed);
+        QCOMPARE(f.platform.DialogCopies, std::vector<int>{2});
+        QCOMPARE(f.Panel4Colour(), printed ? kGreen : kLightBlue);
+        QVERIFY(f.messages.Shown.empty());
+    }
+
+    // However long the report, the window opens with the header in view,
+    // the caret at the end.
+    void opensAtTheBeginning() {
+        Fixture f;
+        f.Build("Иванов", "Иван", "Петрович", Report(300));
+        f.window->Open();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(f.View()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(f.View()->verticalScrollBar()->value(), 0);
+        QVERIFY(f.View()->textCursor().atEnd());
+    }
+
+    // Tab moves the focus on instead of typing into the report.
+    void tabLeavesTheView() {
+        Fixture f;
+        f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
+        f.window->Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.View()->setFocus();
+        QTest::keyClick(f.View(), Qt::Key_Tab);
+        QVERIFY(!f.View()->hasFocus());
+        QVERIFY(!f.View()->toPlainText().contains('\t'));
+    }
+
+    // The save the exit question runs builds the document when the report
+    // changed since, and a save marks the result saved.
+    void saveBeforeExit() {
+        Fixture f;
+        f.program.Report = "Первый отчёт. ";
+        f.program.ResultUnsaved = true;
+        f.platform.SaveAnswers.push_back(TSaveChoice{f.Path("итог.txt"), 3});
+        QVERIFY(f.window->SaveBeforeExit());
+        QVERIFY(ReadFile(f.Path("итог.txt")).contains("Первый отчёт."));
+        QVERIFY(!f.program.ResultUnsaved);
+        f.program.ResultUnsaved = true;
+        QVERIFY(!f.window->SaveBeforeExit());  // the dialog cancelled
+        QVERIFY(f.program.ResultUnsaved);
     }
 
     void saveWritesTheUsersEdits() {
@@ -468,9 +633,9 @@ class TResultAnalizedTest : public QObject {
         QTest::newRow("ChosenPrinter") << true << true << false << 3 << true << true << false;
         QTest::newRow("PrintDialogCancelled")
             << true << false << true << 1 << false << false << false;
-        // Panel4 turns green before the print, so even when it fails.
+        // Panel4 turns green only once a job was produced.
         QTest::newRow("NoPrinterInstalled")
-            << false << false << false << 1 << false << true << true;
+            << false << false << false << 1 << false << false << true;
     }
     void print() {
         QFETCH(bool, choosePrinter);
@@ -495,6 +660,26 @@ class TResultAnalizedTest : public QObject {
                  choosePrinter ? std::vector<int>{} : std::vector<int>{copies});
         QCOMPARE(f.messages.Shown.size(), error ? 1u : 0u);
         if (error) QVERIFY(f.messages.Shown[0].Text.contains(QStringLiteral("принтер")));
+    }
+
+    // A job the printer refuses (here: a file it cannot create) is reported
+    // and leaves the strip as it was.
+    void printerErrorLeavesTheStrip_data() {
+        QTest::addColumn<bool>("choosePrinter");
+        QTest::newRow("DefaultPrinter") << false;
+        QTest::newRow("ChosenPrinter") << true;
+    }
+    void printerErrorLeavesTheStrip() {
+        QFETCH(bool, choosePrinter);
+        Fixture f;
+        f.settings.Settings.ChoosePrinter = choosePrinter;
+        f.platform.PdfPath = f.Path(QStringLiteral("нет/print.pdf"));
+        f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
+        f.Click("SeSkinButton3");
+        QCOMPARE(f.Panel4Colour(), kLightBlue);
+        QCOMPARE(f.messages.Shown.size(), 1u);
+        QCOMPARE(f.messages.Shown[0].Kind, TMessageKind::Error);
+        QVERIFY(f.messages.Shown[0].Text.contains(QStringLiteral("принтер сообщил об ошибке")));
     }
 
     // The main window's Print runs on the hidden window; a long report runs
@@ -528,7 +713,9 @@ class TResultAnalizedTest : public QObject {
             QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>Фамилия:</word>"))
                 .match(QString::fromUtf8(process.readAllStandardOutput()));
         QVERIFY(word.hasMatch());
-        QVERIFY2(std::abs(word.captured(1).toDouble() - 30) < 1, qPrintable(word.captured(1)));
+        // The PDF printer keeps no margin of its own: 15 mm are added.
+        QVERIFY2(std::abs(word.captured(1).toDouble() - (15 * 72 / 25.4 + 30)) < 1,
+                 qPrintable(word.captured(1)));
 
         // The job has no title of its own.
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));

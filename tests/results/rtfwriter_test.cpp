@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pandoc.h"
 #include "unrtf.h"
 #include "utf8.h"
 
@@ -29,9 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"Backslash", "a\\b", "a\\\\b"}, EscapeCase{"Braces", "{x}", "\\{x\\}"},
         // A name that would close the document and open a new one stays text.
         EscapeCase{"HostileName", "}{\\rtf1 \\par", "\\}\\{\\\\rtf1 \\\\par"},
-        EscapeCase{"Cyrillic", "Иван", "\\'c8\\'e2\\'e0\\'ed"},
-        EscapeCase{"CyrillicYo", "Ёё", "\\'a8\\'b8"},
-        EscapeCase{"CodePagePunctuation", "«»—№", "\\'ab\\'bb\\'97\\'b9"},
+        // Readers that ignore the code page take the \uN; the others skip it
+        // and read its code page byte.
+        EscapeCase{"Cyrillic", "Иван", "\\u1048\\'c8\\u1074\\'e2\\u1072\\'e0\\u1085\\'ed"},
+        EscapeCase{"CyrillicYo", "Ёё", "\\u1025\\'a8\\u1105\\'b8"},
+        EscapeCase{"CodePagePunctuation", "«»—№", "\\u171\\'ab\\u187\\'bb\\u8212\\'97\\u8470\\'b9"},
         EscapeCase{"Tab", "a\tb", "a\\tab b"},
         EscapeCase{"LineBreaks", "a\r\nb\nc\rd\u2028e", "a\\line b\\line c\\line d\\line e"},
         EscapeCase{"ControlCharacters", std::string("\x01\x1f\x7f") + '\0', "\\'01\\'1f\\'7f\\'00"},
@@ -63,7 +66,9 @@ TEST(WriteRtf, HeaderNamesCodePageAndFontsDefaultFirst) {
         WriteRtf(Document({{.Runs = {TextRun("x", kProductFontName)}, .LeftIndentTwips = 0}}));
     EXPECT_EQ(
         rtf.rfind("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1{\\fonttbl"
-                  "{\\f0\\fnil\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n",
+                  "{\\f0\\fnil\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n"
+                  // An A4 sheet, 15 mm margins.
+                  "\\paperw11906\\paperh16838\\margl850\\margr850\\margt850\\margb850\r\n",
                   0),
         0u)
         << rtf;
@@ -91,7 +96,8 @@ TEST(WriteRtf, WritesFontSizeBoldAndIndentWhereTheyChange) {
 
 TEST(WriteRtf, FontNamesAreEscapedAndCannotEndTheirEntry) {
     const std::string rtf = WriteRtf(Document({{.Runs = {TextRun("x", "Шрифт;{}")}}}));
-    EXPECT_NE(rtf.find("{\\f1\\fnil\\fcharset204 \\'d8\\'f0\\'e8\\'f4\\'f2\\{\\};}"),
+    EXPECT_NE(rtf.find("{\\f1\\fnil\\fcharset204 "
+                       "\\u1064\\'d8\\u1088\\'f0\\u1080\\'e8\\u1092\\'f4\\u1090\\'f2\\{\\};}"),
               std::string::npos)
         << rtf;
 }
@@ -154,6 +160,26 @@ TEST(WriteRtf, UnrtfReadsTheSameDocument) {
         bold.push_back(utf8::Decode(label));
     }
     EXPECT_EQ(back->Bold, bold);
+}
+
+// A reader that ignores \ansicpg1251 still gets the Cyrillic, the code page's
+// punctuation and a character outside it, paragraph by paragraph.
+TEST(WriteRtf, PandocReadsTheSameText) {
+    if (!PandocAvailable()) GTEST_SKIP() << "pandoc is not installed";
+    TSubject subject;
+    subject.Surname = "Иванов-Щукин {x}";
+    subject.FirstName = "Ёлка «ёж» — 中";
+    subject.Patronymic = "Петрович\\";
+    const TResultDocument document = ComposeResultDocument(
+        subject, "Вы человек общительный.\r\nВам легко. ", "01.02.2024", "13:45:07");
+    const auto path = WriteTemp("results_pandoc_test.rtf", WriteRtf(document));
+    const std::optional<std::vector<std::string>> back = ReadWithPandoc(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, (std::vector<std::string>{
+                         kProductLine, "Дата и время тестирования: 01.02.2024; 13:45:07",
+                         "Фамилия: Иванов-Щукин {x}", "Имя: Ёлка «ёж» — 中", "Отчество: Петрович\\",
+                         "Вы человек общительный.", "Вам легко."}));
 }
 
 }  // namespace

@@ -17,8 +17,18 @@ class TMessageLog {
             Answers.pop_front();
             return answer;
         });
+        SetChoiceAnswerer([this](const TMessage& message) {
+            Shown.push_back(message);
+            if (Choices.empty()) return TAnswer::Yes;
+            TAnswer answer = Choices.front();
+            Choices.pop_front();
+            return answer;
+        });
     }
-    ~TMessageLog() { SetMessageAnswerer({}); }
+    ~TMessageLog() {
+        SetMessageAnswerer({});
+        SetChoiceAnswerer({});
+    }
 
     QStringList Texts() const {
         QStringList texts;
@@ -27,5 +37,6 @@ class TMessageLog {
     }
 
     std::vector<TMessage> Shown;
-    std::deque<bool> Answers;  // for the questions, in turn; Yes when empty
+    std::deque<bool> Answers;     // for the questions, in turn; Yes when empty
+    std::deque<TAnswer> Choices;  // for the questions with Cancel, likewise
 };

@@ -1,15 +1,76 @@
 #include "reportcli.h"
 
+#include <QDateTime>
+#include <QTextDocument>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
 #include "report.h"
+#include "resultfile.h"
+#include "resultstamp.h"
+#include "richtext.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--trace] OPTION_ID...";
+    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--trace]\n"
+    "                     [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...";
+
+enum class TFileKind { Rtf, Text, Pdf };
+
+struct TFileFlag {
+    std::string_view Flag;
+    TFileKind Kind;
+};
+
+constexpr TFileFlag kFileFlags[] = {
+    {"--rtf", TFileKind::Rtf}, {"--txt", TFileKind::Text}, {"--pdf", TFileKind::Pdf}};
+
+struct TOutputFile {
+    TFileKind Kind;
+    std::string Path;
+};
+
+const TFileFlag* FindFileFlag(std::string_view arg) {
+    for (const TFileFlag& flag : kFileFlags) {
+        if (flag.Flag == arg) return &flag;
+    }
+    return nullptr;
+}
+
+std::string FileBytes(const TResultDocument& document, TFileKind kind) {
+    switch (kind) {
+        case TFileKind::Rtf:
+            return ResultFileBytes(document, TResultFormat::Rtf);
+        case TFileKind::Text:
+            return ResultFileBytes(document, TResultFormat::Text);
+        case TFileKind::Pdf:
+            break;
+    }
+    QTextDocument text;
+    FillTextDocument(text, document);
+    return PdfFromText(text).toStdString();
+}
+
+// Writes every file; the first failure is reported and ends the command.
+int WriteFiles(const std::vector<TOutputFile>& files, const TSubject& subject,
+               const TReportText& report, std::ostream& err) {
+    if (files.empty()) return 0;
+    const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
+    const TResultDocument document =
+        ComposeResultDocument(subject, report, stamp.Date.toStdString(), stamp.Time.toStdString());
+    for (const TOutputFile& file : files) {
+        const std::string error = ReplaceFileContents(file.Path, FileBytes(document, file.Kind));
+        if (!error.empty()) {
+            err << "veltra-report: не удалось записать файл «" << file.Path << "»: " << error
+                << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
 
 struct TraceRules : TRunObserver {
     std::ostream& out;
@@ -23,6 +84,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     TSubject subject;  // the values of a subject never confirmed
     TAnswerSheet sheet;
     bool trace = false;
+    std::vector<TOutputFile> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--male") {
@@ -41,6 +103,12 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
                 return 2;
             }
             subject.FirstName = std::string(args[i]);
+        } else if (const TFileFlag* flag = FindFileFlag(arg)) {
+            if (++i == args.size()) {
+                err << "veltra-report: " << arg << " needs a file name\n" << kUsage << '\n';
+                return 2;
+            }
+            files.push_back({flag->Kind, std::string(args[i])});
         } else if (arg.starts_with("--")) {
             err << "veltra-report: unknown flag " << arg << '\n' << kUsage << '\n';
             return 2;
@@ -60,5 +128,9 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         RunRules(sheet, subject, report);
         out << report << '\n';
     }
-    return 0;
+    return WriteFiles(files, subject, report, err);
+}
+
+bool WantsPdf(std::span<const std::string_view> args) {
+    return std::find(args.begin(), args.end(), "--pdf") != args.end();
 }

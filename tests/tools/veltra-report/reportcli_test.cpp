@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "filesizelimit.h"
+#include "pandoc.h"
 
 namespace {
 
@@ -69,6 +73,132 @@ TEST(VeltraReportProgram, FileSizeLimitIsAnErrorOfItsOwn) {
     std::filesystem::remove(output);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+namespace fs = std::filesystem;
+
+class VeltraReportFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("veltra_report_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs the program itself, as a batch job would; the status and what it
+    // printed to standard error.
+    static std::pair<int, std::string> RunProgram(const std::string& arguments) {
+        const std::string command =
+            std::string(VELTRA_REPORT) + " " + arguments + " 2>&1 >/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string err;
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) err.append(buffer, n);
+        const int status = pclose(pipe.release());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+    }
+    static std::string Output(const std::string& command) {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string out;
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+// The text file: the header lines with the name, then the report the command
+// prints, in UTF-8 with CR LF line ends.
+TEST_F(VeltraReportFiles, TextFileHoldsTheHeaderAndTheReport) {
+    const std::string path = Path("итог.txt");
+    Result result =
+        Report({"--male", "--other", "--name", "Иван", "--txt", path, "RB10_1", "RB10_2"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string text = Read(path);
+    const std::regex header(
+        "Программа анализа почерка Veltra, версия 2\\.5\\.0\\.0\r\n\r\n"
+        "Дата и время тестирования: [0-9./]+; [0-9:]+\r\n\r\n"
+        "Фамилия: \r\nИмя:            Иван\r\nОтчество: \r\n\r\n");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, header, std::regex_constants::match_continuous))
+        << text;
+    EXPECT_EQ(match.suffix().str(),
+              "             " + result.out.substr(0, result.out.size() - 1) + "\r\n");
+}
+
+// The RTF file as a second reader sees it: the Cyrillic of the header and
+// of the report intact.
+TEST_F(VeltraReportFiles, RtfFileReadsBackWithTheReport) {
+    const std::string path = Path("итог.rtf");
+    Result result = Report({"--female", "--other", "--name", "Ёлка", "--rtf", path, "RB10_1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Read(path).starts_with("{\\rtf1\\ansi\\ansicpg1251"));
+    if (!PandocAvailable()) GTEST_SKIP() << "pandoc is not installed";
+    const auto back = ReadWithPandoc(path);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 5u);
+    EXPECT_EQ((*back)[2], "Фамилия: Имя: Ёлка Отчество:");
+    std::string report = result.out.substr(0, result.out.size() - 1);
+    while (report.ends_with(' ')) report.pop_back();
+    EXPECT_EQ((*back)[4], report);
+}
+
+// A write that fails half-way (the file size limit) reports the file, ends
+// with status 1 and leaves the old file as it was.
+TEST_F(VeltraReportFiles, FailedWriteKeepsTheOldFile) {
+    const std::string path = Path("итог.rtf");
+    std::ofstream(path) << "old";
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Result result = Report({"--rtf", path, "RB10_1"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(path), std::string::npos) << result.err;
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(VeltraReportFiles, MissingFolderFailsWithStatusOne) {
+    const auto [status, err] = RunProgram("--txt '" + Path("нет/итог.txt") + "' RB10_1");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("нет/итог.txt"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(Path("нет")));
+}
+
+// The PDF: an A4 page, the text 15 mm plus the 30 point indent from the
+// left edge, the names and the report on it.
+TEST_F(VeltraReportFiles, PdfFileIsAnA4PageWithMargins) {
+    const std::string path = Path("итог.pdf");
+    const auto [status, err] =
+        RunProgram("--male --other --name Иван --pdf '" + path + "' RB10_1 RB10_2");
+    ASSERT_EQ(status, 0) << err;
+    if (!fs::exists("/usr/bin/pdfinfo") || !fs::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const std::string info = Output("pdfinfo '" + path + "'");
+    EXPECT_NE(info.find("Page size:      595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
+    const std::string text = Output("pdftotext '" + path + "' -");
+    EXPECT_NE(text.find("Имя: Иван"), std::string::npos) << text;
+    EXPECT_NE(text.find("Иван"), std::string::npos) << text;
+    const std::string boxes = Output("pdftotext -bbox '" + path + "' -");
+    std::smatch word;
+    ASSERT_TRUE(std::regex_search(
+        boxes, word, std::regex("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Программа")))
+        << boxes;
+    const double mm15 = 15 * 72 / 25.4;
+    EXPECT_NEAR(std::stod(word[1]), mm15 + 30, 1);
+    EXPECT_NEAR(std::stod(word[2]), mm15, 3);
 }
 
 }  // namespace
