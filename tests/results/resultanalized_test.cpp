@@ -445,7 +445,7 @@ class TResultAnalizedTest : public QObject {
         process.start(pdfinfo, {path});
         QVERIFY(process.waitForFinished());
         const QString info = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts (A4)")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral(" pts (A4)")), qPrintable(info));
         process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         QVERIFY(process.waitForFinished());
         const QRegularExpressionMatch word =

@@ -142,11 +142,11 @@ TEST_F(VeltraReportFiles, RtfFileReadsBackWithTheReport) {
     if (!PandocAvailable()) GTEST_SKIP() << "pandoc is not installed";
     const auto back = ReadWithPandoc(path);
     ASSERT_TRUE(back);
-    ASSERT_EQ(back->size(), 5u);
-    EXPECT_EQ((*back)[2], "Фамилия: Имя: Ёлка Отчество:");
+    ASSERT_EQ(back->size(), 6u);
+    EXPECT_EQ((*back)[3], "Имя: Ёлка");
     std::string report = result.out.substr(0, result.out.size() - 1);
     while (report.ends_with(' ')) report.pop_back();
-    EXPECT_EQ((*back)[4], report);
+    EXPECT_EQ((*back)[5], report);
 }
 
 // A write that fails half-way (the file size limit) reports the file, ends
@@ -186,11 +186,13 @@ TEST_F(VeltraReportFiles, PdfFileIsAnA4PageWithMargins) {
     if (!fs::exists("/usr/bin/pdfinfo") || !fs::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "poppler-utils are not installed";
     const std::string info = Output("pdfinfo '" + path + "'");
-    EXPECT_NE(info.find("Page size:      595.276 x 841.89 pts (A4)"), std::string::npos) << info;
-    EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
+    EXPECT_TRUE(
+        std::regex_search(info, std::regex("Page size: +595[.0-9]* x 84[12][.0-9]* pts \\(A4\\)")))
+        << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
     const std::string text = Output("pdftotext '" + path + "' -");
-    EXPECT_NE(text.find("Имя: Иван"), std::string::npos) << text;
-    EXPECT_NE(text.find("Иван"), std::string::npos) << text;
+    EXPECT_NE(text.find("Фамилия:"), std::string::npos) << text;
+    EXPECT_NE(text.find("Иван медлит"), std::string::npos) << text;
     const std::string boxes = Output("pdftotext -bbox '" + path + "' -");
     std::smatch word;
     ASSERT_TRUE(std::regex_search(
