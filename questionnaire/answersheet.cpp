@@ -1,6 +1,7 @@
 #include "answersheet.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -86,6 +87,12 @@ const std::vector<Handler>& Handlers() {
     return handlers;
 }
 
+// Sections cleared from the top of the panel down, each option in its turn,
+// so that a handler sees the radio buttons below it still selected: with a
+// falling line selected and the steep rise ticked, unticking the rise leaves
+// the sharp drop available.
+constexpr std::array kClearedTopDown = {1, 2, 3, 4, 18};
+
 const Handler& HandlerOf(OptionId id) {
     const int section = catalogue::Option(id).Section;
     const Handler* fallback = nullptr;
@@ -159,22 +166,28 @@ void TAnswerSheet::MarkSectionTouched(int section) {
 }
 
 void TAnswerSheet::ClearSection(int section) {
-    // Radio buttons go first and quietly. Check boxes follow from the bottom of
-    // the panel up, each raising its change as a click would, so that a master
-    // box (loops, crossed seven, underline) is unticked after the options it
-    // governs and its handler leaves the block closed.
     auto options = catalogue::OptionsOfSection(section);
     bool removedAny = false;
-    for (const TOptionInfo& option : options) {
-        if (option.Kind != TOptionKind::Radio || !IsChecked(option.Option)) continue;
+    auto uncheck = [&](const TOptionInfo& option) {
+        if (!IsChecked(option.Option)) return;
         removedAny = true;
         SetChecked(option.Option, false);
-    }
-    for (auto it = options.rbegin(); it != options.rend(); ++it) {
-        if (it->Kind != TOptionKind::Check || !IsChecked(it->Option)) continue;
-        removedAny = true;
-        SetChecked(it->Option, false);
-        RaiseChange(it->Option);
+        // A radio button goes quietly; a check box raises its change as a click would.
+        if (option.Kind == TOptionKind::Check) RaiseChange(option.Option);
+    };
+    if (std::ranges::find(kClearedTopDown, section) != kClearedTopDown.end()) {
+        for (const TOptionInfo& option : options) uncheck(option);
+    } else {
+        // Chosen on purpose for the sections with master boxes: radio buttons
+        // first, then check boxes from the bottom of the panel up, so that a
+        // master box (loops in 11, crossed seven in 12, dot and underline in 16)
+        // is unticked after the options it governs and its handler leaves the
+        // block closed. Top down, unticking a single loop kind after the loops
+        // box would reopen the loop kinds with the loops box unticked.
+        for (const TOptionInfo& option : options)
+            if (option.Kind == TOptionKind::Radio) uncheck(option);
+        for (auto it = options.rbegin(); it != options.rend(); ++it)
+            if (it->Kind == TOptionKind::Check) uncheck(*it);
     }
     // A clear that removed any answer makes the last analysis out of date, as
     // every change of an answer does, also when only radio buttons went.

@@ -47,6 +47,9 @@ class TAnswerSheet {
 
     // "Очистить раздел": unchecks every option of the section (check boxes raise
     // their change as a click would), then leaves the section untouched.
+    // Sections 1 to 4 and 18 go from the top of the panel down, option by
+    // option; the others take radio buttons first, then check boxes from the
+    // bottom up, so that a master box goes after the options it governs.
     void ClearSection(int section);
 
     void SetObserver(TAnswerSheetObserver* observer) { observer_ = observer; }
