@@ -1,5 +1,6 @@
 #include "infochel.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "messages.h"
@@ -51,6 +54,32 @@ const QColor kHeading(0, 83, 208);
 // Rows the drop-down lists show at once.
 constexpr int kVisibleNames = 8;
 constexpr int kFieldWidth = 320;
+
+// The names a field offers. A lookup of the whole text keeps letter case, so
+// that when editing ends (Enter, focus leaving the field) the field's
+// case-insensitive completer finds no entry for a typed "ИВАН" and leaves it
+// as typed instead of taking the list's "Иван"; only a picked entry replaces
+// the text.
+class TNameModel : public QStandardItemModel {
+  public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override {
+        if ((flags & Qt::MatchTypeMask) == Qt::MatchFixedString) flags |= Qt::MatchCaseSensitive;
+        return QStandardItemModel::match(start, role, value, hits, flags);
+    }
+};
+
+// Paints a long name cut short; the item keeps it whole.
+class TNameDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& /*locale*/) const override {
+        return QString::fromStdString(ShownName(value.toString().toStdString()));
+    }
+};
 
 QGroupBox* Group(const char* objectName, const char* caption) {
     auto* group = new QGroupBox(QString::fromUtf8(caption));
@@ -123,12 +152,16 @@ void TInfoChel::createControls() {
         name.Kind = &kind;
         name.Field = new QComboBox;
         name.Field->setObjectName(QString::fromLatin1(kind.Field));
+        name.Field->setModel(new TNameModel(name.Field));
         name.Field->setEditable(true);
+        name.Field->setItemDelegate(new TNameDelegate(name.Field));
         name.Field->setMaxVisibleItems(kVisibleNames);
         // The list offers names; only a confirmation adds one to it.
         name.Field->setInsertPolicy(QComboBox::NoInsert);
         name.Field->completer()->setCompletionMode(QCompleter::PopupCompletion);
         name.Field->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        QAbstractItemView* suggestions = name.Field->completer()->popup();
+        suggestions->setItemDelegate(new TNameDelegate(suggestions));
         name.Field->setMinimumWidth(kFieldWidth);
         // A very long name must not widen the window.
         name.Field->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

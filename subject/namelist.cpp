@@ -35,14 +35,6 @@ bool IsUtf8Text(std::string_view bytes) {
     return beyondAscii && utf8::IsWellFormed(bytes) && !IsCp1251Letters(bytes);
 }
 
-// The character at `at`, which moves past it.
-char32_t NextChar(std::string_view bytes, bool utf8, std::size_t& at) {
-    if (!utf8) return cp1251::ToUnicode(static_cast<unsigned char>(bytes[at++]));
-    utf8::TSequence sequence = utf8::At(bytes, at);
-    at += sequence.Length;
-    return sequence.Char;
-}
-
 // The Russian collation, told to ignore letter case: е and ё differ only at
 // its second level, so "Фёдоровна" comes before "Феликсовна".
 const icu::Collator& RussianCollator() {
@@ -169,15 +161,17 @@ bool TNameList::Contains(std::string_view text) const {
 std::vector<std::string> TNameList::Texts() const {
     std::vector<std::string> texts;
     texts.reserve(entries_.size());
-    for (const TEntry& entry : entries_) {
-        std::size_t end = 0;
-        for (std::size_t shown = 0; end < entry.Bytes.size() && shown < kLongestShownName; ++shown)
-            NextChar(entry.Bytes, entry.Utf8, end);
-        std::string text = Text({entry.Bytes.substr(0, end), entry.Utf8, {}});
-        if (end < entry.Bytes.size()) text += "…";
-        texts.push_back(std::move(text));
-    }
+    for (const TEntry& entry : entries_) texts.push_back(Text(entry));
     return texts;
+}
+
+std::string ShownName(std::string_view text) {
+    std::size_t end = 0;
+    // A byte that starts no well-formed sequence counts as one character.
+    for (std::size_t shown = 0; end < text.size() && shown < kLongestShownName; ++shown)
+        end += std::max<std::size_t>(utf8::At(text, end).Length, 1);
+    if (end >= text.size()) return std::string(text);
+    return std::string(text.substr(0, end)) + "…";
 }
 
 bool AddToNameList(TNameList& list, std::string_view text, const std::string& path) {

@@ -30,9 +30,13 @@
 #include <string_view>
 #include <vector>
 
-// Entries longer than this many characters are shown cut short, ending in
-// "…"; the file keeps them whole.
+// Entries longer than this many characters are painted cut short, ending in
+// "…"; the list, the fields and the file keep them whole.
 inline constexpr std::size_t kLongestShownName = 80;
+
+// The UTF-8 text as a list paints it: its first kLongestShownName characters
+// and "…" when it is longer, otherwise the text itself.
+std::string ShownName(std::string_view text);
 
 class TNameList {
   public:
@@ -55,7 +59,7 @@ class TNameList {
     // Whether an entry reads exactly as `text`, letter case included.
     bool Contains(std::string_view text) const;
 
-    // The entries in their order, as shown to the user.
+    // The entries in their order, whole.
     std::vector<std::string> Texts() const;
 
     std::size_t Size() const { return entries_.size(); }

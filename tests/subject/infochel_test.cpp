@@ -1,7 +1,9 @@
 #include "infochel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QtTest>
 #include <memory>
 
@@ -94,6 +97,37 @@ class TSubjectFixture : public TMainFormFixture {
     }
     QString Text(const char* combo) const { return Control<QComboBox>(combo)->currentText(); }
 
+    // A key pressed while the field has the focus: it reaches the completer's
+    // suggestions when they are shown, as the keyboard's keys do.
+    void Key(const char* combo, Qt::Key key) const {
+        QAbstractItemView* suggestions = Control<QComboBox>(combo)->completer()->popup();
+        QWidget* target = Control<QComboBox>(combo)->lineEdit();
+        if (suggestions->isVisible()) target = suggestions;
+        QTest::keyClick(target, key);
+    }
+
+    // Opens the field's drop-down list and clicks the entry `text` in it.
+    void Pick(const char* combo, const QString& text) const {
+        auto* box = Control<QComboBox>(combo);
+        const int row = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(row >= 0, qPrintable(text));
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QVERIFY(view->isVisible());
+        const QModelIndex index = view->model()->index(row, box->modelColumn());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QVERIFY(!view->isVisible());
+    }
+
+    // The text the list view paints for the field's entry in `row`.
+    QString Painted(QAbstractItemView* view, int row) const {
+        const QModelIndex index = view->model()->index(row, 0);
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+        if (delegate == nullptr) return QStringLiteral("no styled delegate");
+        return delegate->displayText(index.data(), QLocale());
+    }
+
     void Press(const char* name) const {
         QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton);
     }
@@ -139,6 +173,10 @@ class InfoChelTest : public QObject {
     void writeError_data();
     void writeError();
     void missingFemaleFirstNames();
+    void typedNameKeepsItsCase_data();
+    void typedNameKeepsItsCase();
+    void pickedSuggestionTakesTheListsSpelling();
+    void longNamePickedWhole();
     void restore_data();
     void restore();
     void restoreBeforeFirstConfirmation();
@@ -364,6 +402,106 @@ void InfoChelTest::missingFemaleFirstNames() {
     QCOMPARE(window.Items("SeSkinComboBox1"), kMaleNames);
     QCOMPARE(window.Items("SeSkinComboBox2"), kFemalePatronymics);
     QCOMPARE(window.Text("SeSkinComboBox1"), QStringLiteral("Ев"));
+}
+
+void InfoChelTest::typedNameKeepsItsCase_data() {
+    QTest::addColumn<QString>("finish");
+    QTest::newRow("EnterOnTheSuggestions") << "enter";
+    QTest::newRow("SuggestionsClosedThenEnter") << "close enter";
+    QTest::newRow("SuggestionsClosedThenConfirmButton") << "close";
+    QTest::newRow("SuggestionsClosedThenFocusToTheSurname") << "close focus";
+}
+
+// The case-insensitive completer offers "Иван" for "ИВАН"; ending the edit
+// by Enter or by leaving the field must not take the list's spelling.
+void InfoChelTest::typedNameKeepsItsCase() {
+    QFETCH(QString, finish);
+    TSubjectFixture window;
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
+    auto* field = window.Control<QComboBox>("SeSkinComboBox1");
+    field->lineEdit()->setFocus();
+    window.Type("SeSkinComboBox1", QStringLiteral("ИВАН"));
+    // The suggestion is there, whatever the case.
+    QCOMPARE(field->completer()->currentCompletion(), QStringLiteral("Иван"));
+    // A click beside the suggestions closes them.
+    if (finish.startsWith("close")) field->completer()->popup()->close();
+    if (finish.endsWith("enter")) window.Key("SeSkinComboBox1", Qt::Key_Return);
+    if (finish.endsWith("focus")) {
+        window.Control("XPEdit1")->setFocus();
+        QVERIFY(!field->lineEdit()->hasFocus());
+    }
+    QCOMPARE(window.Text("SeSkinComboBox1"), QStringLiteral("ИВАН"));
+    window.RemoveLists();
+    window.Press("SeSkinButton1");
+
+    QCOMPARE(window.program.Subject.FirstName, std::string("ИВАН"));
+    QCOMPARE(window.Form->windowTitle(), kCaption + "<нет данных> ИВАН <нет данных>");
+    QCOMPARE(window.Text("SeSkinComboBox1"), QStringLiteral("ИВАН"));
+    // A case-only duplicate is not added; the list is written as it was.
+    QCOMPARE(window.Items("SeSkinComboBox1"), kMaleNames);
+    QCOMPARE(window.ReadList("NameM.sps"), QStringLiteral("Борис|Иван"));
+}
+
+// Picking the suggestion is the user's choice of the list's spelling.
+void InfoChelTest::pickedSuggestionTakesTheListsSpelling() {
+    TSubjectFixture window;
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
+    auto* field = window.Control<QComboBox>("SeSkinComboBox1");
+    field->lineEdit()->setFocus();
+    window.Type("SeSkinComboBox1", QStringLiteral("ив"));
+    QVERIFY(field->completer()->popup()->isVisible());
+    window.Key("SeSkinComboBox1", Qt::Key_Down);
+    window.Key("SeSkinComboBox1", Qt::Key_Return);
+    QCOMPARE(window.Text("SeSkinComboBox1"), QStringLiteral("Иван"));
+    window.Press("SeSkinButton1");
+    QCOMPARE(window.program.Subject.FirstName, std::string("Иван"));
+    QCOMPARE(window.Items("SeSkinComboBox1"), kMaleNames);
+}
+
+// An entry longer than the list paints is cut in the painting only: picked,
+// it is stored whole and not remembered a second time.
+void InfoChelTest::longNamePickedWhole() {
+    TSubjectFixture window;
+    const QString longName = QString(90, QChar(u'Я'));
+    const QString patronymic = QStringLiteral("Петрович ") + QString(85, QChar(u'б'));
+    window.WriteList("NameM.sps", {"Борис", "Иван", longName});
+    window.WriteList("SurNameM.sps", {"Иванович", patronymic});
+    window.Open();
+    window.Press("SeSkinRadioButton2");
+    window.Press("SeSkinRadioButton1");
+    QCOMPARE(window.Items("SeSkinComboBox1"), QStringList({"Борис", "Иван", longName}));
+
+    auto* field = window.Control<QComboBox>("SeSkinComboBox1");
+    const QString cut = QString(80, QChar(u'Я')) + QStringLiteral("…");
+    QCOMPARE(window.Painted(field->view(), 2), cut);
+    QCOMPARE(window.Painted(field->view(), 1), QStringLiteral("Иван"));
+    // The completer's suggestions paint it cut as well.
+    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
+    field->lineEdit()->setFocus();
+    window.Type("SeSkinComboBox1", QStringLiteral("ЯЯ"));
+    QAbstractItemView* suggestions = field->completer()->popup();
+    QVERIFY(suggestions->isVisible());
+    QCOMPARE(window.Painted(suggestions, 0), cut);
+    suggestions->hide();
+
+    window.Pick("SeSkinComboBox1", longName);
+    window.Pick("SeSkinComboBox2", patronymic);
+    QCOMPARE(window.Text("SeSkinComboBox1"), longName);
+    window.Type("XPEdit1", QStringLiteral("Петров"));
+    window.RemoveLists();
+    window.Press("SeSkinButton1");
+
+    const TSubject& subject = window.program.Subject;
+    QCOMPARE(QString::fromStdString(subject.FirstName), longName);
+    QCOMPARE(QString::fromStdString(subject.Patronymic), patronymic);
+    QCOMPARE(window.Form->windowTitle(),
+             kCaption + QStringLiteral("Петров ") + longName + " " + patronymic);
+    QCOMPARE(window.Items("SeSkinComboBox1"), QStringList({"Борис", "Иван", longName}));
+    QCOMPARE(window.Items("SeSkinComboBox2"), QStringList({"Иванович", patronymic}));
+    for (const QString& file : kListFiles)
+        QCOMPARE(window.ReadList(file), QStringLiteral("missing"));
 }
 
 void InfoChelTest::restore_data() {

@@ -301,14 +301,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xEF\xBB\xBFАнна\r\n" + Cp("Вера\r\n") + "Инна\r\nИона\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A long entry comes back whole, so that a field given it stores it whole.
 TEST_F(NameListFiles, DamagedEntriesAreShownReadably) {
     std::string utf8 = "Инна\r\nИона\r\n";
     TNameList list = Loaded(utf8 + kLongLine + "\r\n" + Cp("Борис\r\n"));
-    std::string cut;
-    for (std::size_t i = 0; i < kLongestShownName; ++i) cut += "Я";
-    EXPECT_EQ(list.Texts(), (Names{"Борис", "Инна", "Иона", cut + "…"}));
+    std::string whole;
+    for (std::size_t i = 0; i < kLongLine.size(); ++i) whole += "Я";
+    // Compared without printing: the long line is 100,000 letters.
+    EXPECT_TRUE(list.Texts() == (Names{"Борис", "Инна", "Иона", whole}));
     EXPECT_TRUE(list.Contains("Инна"));
+    EXPECT_TRUE(list.Contains(whole));
 }
+
+// Repeats a UTF-8 text.
+std::string Times(std::size_t count, std::string_view text) {
+    std::string repeated;
+    for (std::size_t i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+struct ShownCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class ShownNames : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownNames, CutAfterTheLongestShownLength) {
+    EXPECT_EQ(ShownName(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameList, ShownNames,
+    ::testing::Values(ShownCase{"Empty", "", ""}, ShownCase{"Short", "Анна", "Анна"},
+                      ShownCase{"ExactlyTheLongest", Times(80, "Я"), Times(80, "Я")},
+                      ShownCase{"OneCharacterMore", Times(81, "Я"), Times(80, "Я") + "…"},
+                      // Characters are counted, not bytes: no letter is split.
+                      ShownCase{"MixedWidths", Times(40, "aЯ") + "ё", Times(40, "aЯ") + "…"},
+                      ShownCase{"FourByteCharacters", Times(81, "😀"), Times(80, "😀") + "…"},
+                      ShownCase{"StrayBytesCountOne", std::string(100, '\xFF'),
+                                std::string(80, '\xFF') + "…"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Writing failures keep the old file and leave nothing behind.
 
