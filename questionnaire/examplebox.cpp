@@ -37,6 +37,8 @@ TExampleFile ReadExampleFile(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) return {TExampleFile::TState::Damaged, {}};
+    // The reader takes a ratio from an "@2x" in the name; an example has none.
+    image.setDevicePixelRatio(1);
     return {TExampleFile::TState::Readable, QPixmap::fromImage(image)};
 }
 
@@ -47,6 +49,13 @@ QSize FitInside(QSize picture, QSize area) {
     if (w * area.height() >= h * area.width())
         return {area.width(), static_cast<int>(h * area.width() / w)};
     return {static_cast<int>(w * area.height() / h), area.height()};
+}
+
+QPixmap PictureAt(const QPixmap& picture, QSize size, qreal dpr) {
+    if (size == picture.size()) return picture;
+    QPixmap scaled = picture.scaled(size * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
 }
 
 TExampleBox::TExampleBox(const QString& twoDigits, const QRect& geometry, QWidget* parent,
@@ -97,8 +106,8 @@ void TExampleBox::ShowExample(const QString& path) {
     TExampleFile file = ReadExampleFile(path);
     switch (file.State) {
         case TExampleFile::TState::Readable:
-            Obr->setPixmap(file.Picture.scaled(FitInside(file.Picture.size(), Obr->size()),
-                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            Obr->setPixmap(PictureAt(file.Picture, FitInside(file.Picture.size(), Obr->size()),
+                                     devicePixelRatio()));
             Obr->show();
             ObrError->hide();
             ObrLabel->hide();

@@ -23,10 +23,16 @@ class TClickableLabel : public QLabel {
 };
 
 // An example file read from disk.
+//
+// Sizes of pictures are logical pixels throughout: a picture's natural size
+// is one logical pixel for each of its pixels, so that it grows with the
+// interface scale as the rest of the window does (300 x 150 pixels take
+// 600 x 300 device pixels at a scale of 2). The example box and the viewer
+// measure by this one rule.
 struct TExampleFile {
     enum class TState { Readable, Missing, Damaged };
     TState State = TState::Missing;
-    QPixmap Picture;  // only when readable
+    QPixmap Picture;  // only when readable; one logical pixel a pixel
 };
 
 // Reads a bitmap file; its existence is tested anew on every call.
@@ -35,6 +41,13 @@ TExampleFile ReadExampleFile(const QString& path);
 // The size a picture is shown in: its own when it fits the area, otherwise
 // reduced in proportion until it fits, truncated to whole pixels.
 QSize FitInside(QSize picture, QSize area);
+
+// The picture to paint `size` logical pixels large on a screen of `dpr`
+// device pixels a logical pixel. At its natural size it is the picture
+// itself, which the screen enlarges by `dpr`; any other size is scaled
+// straight to the device pixels it covers, so that a reduced picture stays
+// as sharp as the screen allows.
+QPixmap PictureAt(const QPixmap& picture, QSize size, qreal dpr);
 
 class TExampleBox : public QGroupBox {
     Q_OBJECT

@@ -7,6 +7,14 @@
 
 #include "examplebox.h"
 
+QSize ScrollBoxSize(QSize picture, QSize screen, QSize bars) {
+    const QSize limit(screen.width() - screen.width() / 10, screen.height() - screen.height() / 30);
+    const bool scrollsAcross = picture.width() > limit.width();
+    const bool scrollsDown = picture.height() > limit.height();
+    return {std::min(picture.width() + (scrollsDown ? bars.width() : 0), limit.width()),
+            std::min(picture.height() + (scrollsAcross ? bars.height() : 0), limit.height())};
+}
+
 TViewExample::TViewExample(TProgram& program, std::function<QSize()> screenSize)
     : TSecondaryWindow(program, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint),
@@ -41,28 +49,19 @@ void TViewExample::createControls() {
 
 QSize TViewExample::ScreenSize() const {
     if (screenSize_) return screenSize_();
-    return screen() != nullptr ? screen()->size() : QSize(1024, 768);
+    return screen() != nullptr ? screen()->availableGeometry().size() : QSize(1024, 768);
 }
 
 bool TViewExample::OpenExampleViewer(const QString& path) {
     TExampleFile file = ReadExampleFile(path);
     if (file.State != TExampleFile::TState::Readable) return false;
+    // At its natural size, in logical pixels like the rest of the window.
     Image1->setPixmap(file.Picture);
     Image1->resize(file.Picture.size());
-
-    // At most 90 per cent of the screen's width and about 97 per cent of its
-    // height; a larger picture scrolls. A scroll bar needed in one direction
-    // is added to the other, so that it hides nothing of the picture.
-    const QSize screen = ScreenSize();
-    const QSize limit(screen.width() - screen.width() / 10, screen.height() - screen.height() / 30);
-    const QSize picture = file.Picture.size();
-    const int barWidth = ScrollBox1->verticalScrollBar()->sizeHint().width();
-    const int barHeight = ScrollBox1->horizontalScrollBar()->sizeHint().height();
-    const bool scrollsAcross = picture.width() > limit.width();
-    const bool scrollsDown = picture.height() > limit.height();
     ScrollBox1->setFixedSize(
-        std::min(picture.width() + (scrollsDown ? barWidth : 0), limit.width()),
-        std::min(picture.height() + (scrollsAcross ? barHeight : 0), limit.height()));
+        ScrollBoxSize(file.Picture.size(), ScreenSize(),
+                      {ScrollBox1->verticalScrollBar()->sizeHint().width(),
+                       ScrollBox1->horizontalScrollBar()->sizeHint().height()}));
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
 

@@ -11,11 +11,20 @@
 class QScrollArea;
 class TClickableLabel;
 
+// The size of the viewer's scroll box for a picture of `picture` logical
+// pixels on a screen whose available area is `screen` logical pixels: the
+// picture's natural size unless it does not fit at most 90 per cent of the
+// width and about 97 per cent of the height (W - W div 10, H - H div 30);
+// then it scrolls. A scroll bar needed in one direction is added to the
+// other (`bars`: the width of the upright bar, the height of the lying one),
+// so that it hides nothing of the picture.
+QSize ScrollBoxSize(QSize picture, QSize screen, QSize bars);
+
 class TViewExample : public TSecondaryWindow {
     Q_OBJECT
   public:
-    // `screenSize` tells the size of the screen; by default the screen the
-    // viewer is on.
+    // `screenSize` tells the logical size of the screen's available area; by
+    // default that of the screen the viewer is on.
     explicit TViewExample(TProgram& program, std::function<QSize()> screenSize = {});
 
     // Opens the viewer with the bitmap `path`, the main window disabled.
