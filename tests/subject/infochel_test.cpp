@@ -97,6 +97,16 @@ class TSubjectFixture : public TMainFormFixture {
     }
     QString Text(const char* combo) const { return Control<QComboBox>(combo)->currentText(); }
 
+    // Types into the field with the window active and the field focused, so
+    // that the completer shows its suggestions; returns the field.
+    QComboBox* TypeFocused(const char* combo, const QString& text) const {
+        if (!QTest::qWaitForWindowActive(Info.get())) qFatal("the window is not active");
+        auto* field = Control<QComboBox>(combo);
+        field->lineEdit()->setFocus();
+        Type(combo, text);
+        return field;
+    }
+
     // A key pressed while the field has the focus: it reaches the completer's
     // suggestions when they are shown, as the keyboard's keys do.
     void Key(const char* combo, Qt::Key key) const {
@@ -418,10 +428,7 @@ void InfoChelTest::typedNameKeepsItsCase() {
     QFETCH(QString, finish);
     TSubjectFixture window;
     window.Open();
-    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
-    auto* field = window.Control<QComboBox>("SeSkinComboBox1");
-    field->lineEdit()->setFocus();
-    window.Type("SeSkinComboBox1", QStringLiteral("ИВАН"));
+    QComboBox* field = window.TypeFocused("SeSkinComboBox1", QStringLiteral("ИВАН"));
     // The suggestion is there, whatever the case.
     QCOMPARE(field->completer()->currentCompletion(), QStringLiteral("Иван"));
     // A click beside the suggestions closes them.
@@ -447,10 +454,7 @@ void InfoChelTest::typedNameKeepsItsCase() {
 void InfoChelTest::pickedSuggestionTakesTheListsSpelling() {
     TSubjectFixture window;
     window.Open();
-    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
-    auto* field = window.Control<QComboBox>("SeSkinComboBox1");
-    field->lineEdit()->setFocus();
-    window.Type("SeSkinComboBox1", QStringLiteral("ив"));
+    QComboBox* field = window.TypeFocused("SeSkinComboBox1", QStringLiteral("ив"));
     QVERIFY(field->completer()->popup()->isVisible());
     window.Key("SeSkinComboBox1", Qt::Key_Down);
     window.Key("SeSkinComboBox1", Qt::Key_Return);
@@ -478,9 +482,7 @@ void InfoChelTest::longNamePickedWhole() {
     QCOMPARE(window.Painted(field->view(), 2), cut);
     QCOMPARE(window.Painted(field->view(), 1), QStringLiteral("Иван"));
     // The completer's suggestions paint it cut as well.
-    QVERIFY(QTest::qWaitForWindowActive(window.Info.get()));
-    field->lineEdit()->setFocus();
-    window.Type("SeSkinComboBox1", QStringLiteral("ЯЯ"));
+    window.TypeFocused("SeSkinComboBox1", QStringLiteral("ЯЯ"));
     QAbstractItemView* suggestions = field->completer()->popup();
     QVERIFY(suggestions->isVisible());
     QCOMPARE(window.Painted(suggestions, 0), cut);
