@@ -61,14 +61,22 @@ inline std::string RtfFault(std::string_view rtf, RtfPart part) {
                     const long value = std::stol(std::string(number));
                     if (value < -32768 || value > 65535) return at(i, "a \\u out of range");
                     const long code = value < 0 ? value + 65536 : value;
-                    if (end >= rtf.size() || rtf[end] != '?')
-                        return at(i, "a \\u without its fallback");
+                    // The fallback is one character: "?" or an escaped byte of the
+                    // code page.
+                    std::size_t fallback = 0;
+                    if (end < rtf.size() && rtf[end] == '?') {
+                        fallback = 1;
+                    } else if (end + 3 < rtf.size() && rtf[end] == '\\' && rtf[end + 1] == '\'' &&
+                               isHex(rtf[end + 2]) && isHex(rtf[end + 3])) {
+                        fallback = 4;
+                    }
+                    if (fallback == 0) return at(i, "a \\u without its fallback");
                     const bool high = code >= 0xD800 && code <= 0xDBFF;
                     const bool low = code >= 0xDC00 && code <= 0xDFFF;
                     if (low != highSurrogate) return at(i, "a lone surrogate");
                     highSurrogate = high;
                     unit = true;
-                    i = end;  // the fallback
+                    i = end + fallback - 1;  // the fallback
                 } else {
                     if (end < rtf.size() && rtf[end] == ' ') ++end;
                     i = end - 1;
