@@ -148,7 +148,7 @@ std::string ErrorText(int error) {
         case EROFS:
             return "Диск открыт только для чтения.";
         case ELOOP:
-            return "Ссылки на файл замыкаются в круг.";
+            return "Ссылки на файл образуют замкнутый круг.";
         default:
             return std::generic_category().message(error);
     }

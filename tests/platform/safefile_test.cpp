@@ -234,7 +234,7 @@ TEST(SafeFileErrorText, CommonFailuresInRussian) {
         {ENOSPC, "На диске не хватает места."},
         {EFBIG, "Файл получился больше, чем разрешено."},
         {EROFS, "Диск открыт только для чтения."},
-        {ELOOP, "Ссылки на файл замыкаются в круг."},
+        {ELOOP, "Ссылки на файл образуют замкнутый круг."},
         // The rest in the system's words.
         {EIO, "Input/output error"},
     };

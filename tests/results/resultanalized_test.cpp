@@ -599,7 +599,7 @@ class TResultAnalizedTest : public QObject {
         QTest::newRow("LinkToNothing") << "ссылка.doc"
                                        << "Нет такой папки или такого файла.";
         QTest::newRow("CircleOfLinks") << "круг.doc"
-                                       << "Ссылки на файл замыкаются в круг.";
+                                       << "Ссылки на файл образуют замкнутый круг.";
     }
 
     void failedSaveIsReportedInRussian() {
