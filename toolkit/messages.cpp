@@ -15,35 +15,41 @@ TChoiceAnswerer& ChoiceAnswerer() {
     return answerer;
 }
 
-// The program breaks its lines with CR; the box wants LF.
-QString BoxText(const TMessage& message) {
-    QString text = message.Text;
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-bool Show(const TMessage& message) {
-    if (Answerer()) return Answerer()(message);
-    const QString text = BoxText(message);
+// The box of the message with the buttons of its kind; returns the button
+// pressed. The program breaks its lines with CR; the box wants LF.
+QMessageBox::StandardButton Exec(const TMessage& message) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     switch (message.Kind) {
         case TMessageKind::Error:
-        case TMessageKind::Information: {
-            QMessageBox box(message.Kind == TMessageKind::Error ? QMessageBox::Critical
-                                                                : QMessageBox::Information,
-                            message.Title, text, QMessageBox::Ok);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-            return true;
-        }
+            icon = QMessageBox::Critical;
+            buttons = QMessageBox::Ok;
+            break;
+        case TMessageKind::Information:
+            icon = QMessageBox::Information;
+            buttons = QMessageBox::Ok;
+            break;
         case TMessageKind::Question:
-        case TMessageKind::QuestionWithCancel: {
-            QMessageBox box(QMessageBox::NoIcon, message.Title, text,
-                            QMessageBox::Yes | QMessageBox::No);
-            box.setTextFormat(Qt::PlainText);
-            return box.exec() == QMessageBox::Yes;
-        }
+            break;
+        case TMessageKind::QuestionWithCancel:
+            buttons |= QMessageBox::Cancel;
+            break;
     }
-    return false;
+    QString text = message.Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, message.Title, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    // Escape and the title bar's close button answer Cancel where there is one.
+    if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// A message of one of the kinds without Cancel; true for Yes (and for OK).
+bool Show(const TMessage& message) {
+    if (Answerer()) return Answerer()(message);
+    const QMessageBox::StandardButton pressed = Exec(message);
+    return pressed == QMessageBox::Yes || pressed == QMessageBox::Ok;
 }
 
 }  // namespace
@@ -65,11 +71,7 @@ bool AskQuestion(const QString& title, const QString& text) {
 TAnswer AskYesNoCancel(const QString& title, const QString& text) {
     const TMessage message{TMessageKind::QuestionWithCancel, title, text};
     if (ChoiceAnswerer()) return ChoiceAnswerer()(message);
-    QMessageBox box(QMessageBox::NoIcon, title, BoxText(message),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (Exec(message)) {
         case QMessageBox::Yes:
             return TAnswer::Yes;
         case QMessageBox::No:
