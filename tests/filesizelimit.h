@@ -1,6 +1,7 @@
 #pragma once
-// Runs a tool in a child process under a file size limit (ulimit -f) with
-// its standard output going into a file, as a shell would.
+// File size limits (ulimit -f) for tests of writes that break off half-way,
+// as on a full disk: for a tool run in a child process, or for this process
+// within a scope.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
-// Returns the child's wait status; args[0] is the program's path.
+// Runs a tool in a child process under the limit with its standard output
+// going into a file, as a shell would. Returns the child's wait status;
+// args[0] is the program's path.
 inline int RunUnderFileSizeLimit(std::vector<std::string> args, const std::string& output,
                                  rlim_t limit) {
     const pid_t child = ::fork();
@@ -31,3 +34,30 @@ inline int RunUnderFileSizeLimit(std::vector<std::string> args, const std::strin
     ::waitpid(child, &status, 0);
     return status;
 }
+
+// Within its scope, a write of this process past `limit` bytes fails with
+// EFBIG instead of ending the process; the limit and the signal's handling
+// are restored after.
+class TFileSizeLimit {
+  public:
+    explicit TFileSizeLimit(rlim_t limit) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+        struct rlimit small {};
+        active_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+        small = saved_;
+        small.rlim_cur = limit;
+        active_ = active_ && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    // Whether the limit was set.
+    bool Active() const { return active_; }
+
+  private:
+    struct rlimit saved_ {};
+    void (*previous_)(int);
+    bool active_ = false;
+};

@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 
+#include "filesizelimit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,14 +103,11 @@ TEST_F(SafeFile, MissingDirectoryTakesNoTemporaryFile) {
 TEST_F(SafeFile, BrokenWriteKeepsTheOldFile) {
     const fs::path file = dir_ / "names.sps";
     std::ofstream(file) << "old";
-    struct rlimit old {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit small = old;
-    small.rlim_cur = 4;
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    auto result = safefile::ReplaceFileContents(file, std::string(100, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    safefile::TReplaceResult result{};
+    {
+        TFileSizeLimit limit(4);
+        result = safefile::ReplaceFileContents(file, std::string(100, 'x'));
+    }
     EXPECT_EQ(result.Status, safefile::TReplaceStatus::Failed);
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(FilesInDir(), 1u);

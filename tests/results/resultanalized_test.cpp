@@ -1,7 +1,5 @@
 #include "resultanalized.h"
 
-#include <sys/resource.h>
-
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
@@ -14,10 +12,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
-#include <csignal>
 #include <deque>
 #include <optional>
 
+#include "filesizelimit.h"
 #include "messagelog.h"
 #include "program.h"
 #include "resultstamp.h"
@@ -566,15 +564,10 @@ class TResultAnalizedTest : public QObject {
         const QString before = f.View()->toPlainText();
         WriteFile(f.Path("итог.doc"), "old content");
 
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &small);
-        f.SaveAs("итог.doc", 1);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        {
+            TFileSizeLimit limit(64);
+            f.SaveAs("итог.doc", 1);
+        }
 
         QCOMPARE(ReadFile(f.Path("итог.doc")), QByteArray("old content"));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"итог.doc"});

@@ -1,10 +1,8 @@
 #include "namelist.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <sstream>
 
 #include "cp1251.h"
+#include "filesizelimit.h"
 
 namespace fs = std::filesystem;
 
@@ -368,15 +367,12 @@ TEST_F(NameListFiles, FileThatIsADirectory) {
 TEST_F(NameListFiles, BrokenOffWriteKeepsTheOldFile) {
     std::string old = ListFile({"Анна", "Борис", "Вера", "Галина", "Дарья", "Евгения"});
     TNameList list = Loaded(old);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = AddToNameList(list, "Жанна", Path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = false;
+    {
+        TFileSizeLimit limit(16);
+        ASSERT_TRUE(limit.Active());
+        written = AddToNameList(list, "Жанна", Path());
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(Read(), old);

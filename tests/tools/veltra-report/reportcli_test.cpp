@@ -154,15 +154,11 @@ TEST_F(VeltraReportFiles, RtfFileReadsBackWithTheReport) {
 TEST_F(VeltraReportFiles, FailedWriteKeepsTheOldFile) {
     const std::string path = Path("итог.rtf");
     std::ofstream(path) << "old";
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    Result result = Report({"--rtf", path, "RB10_1"});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    Result result;
+    {
+        TFileSizeLimit limit(64);
+        result = Report({"--rtf", path, "RB10_1"});
+    }
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find(path), std::string::npos) << result.err;
     EXPECT_EQ(Read(path), "old");
