@@ -48,10 +48,12 @@ void CreateMainWindow(TProgram& program, TWindows& windows) {
     windows.MainForm = form;
     program.MainWindow = form;
 
-    // Step 1 opens the subject window; it loads the male name lists.
-    form->SetSubjectWindowOpener([&program, &windows, form] {
-        FirstUse(windows.InfoChel, program, [form] { form->SubjectConfirmed(); }).Open();
-    });
+    // The subject window; it loads the male name lists when it is made.
+    auto subjectWindow = [&program, &windows, form]() -> TInfoChel& {
+        return FirstUse(windows.InfoChel, program, [form] { form->SubjectConfirmed(); });
+    };
+    // Step 1 opens it.
+    form->SetSubjectWindowOpener([subjectWindow] { subjectWindow().Open(); });
     form->SetLinks({
         .OpenSettings = [&windows](int tab) { windows.Options->OpenOnTab(tab); },
         .OpenAbout = [&program, &windows] { FirstUse(windows.AboutProgramm, program).Open(); },
@@ -67,12 +69,7 @@ void CreateMainWindow(TProgram& program, TWindows& windows) {
                 FirstUse(windows.Analiz)
                     .RunAnalysis(program.Sheet, program.Subject, program.Report, host);
             },
-        .FillSubjectAndWait =
-            [&program, &windows, form] {
-                FirstUse(windows.InfoChel, program, [form] {
-                    form->SubjectConfirmed();
-                }).OpenAndWait();
-            },
+        .FillSubjectAndWait = [subjectWindow] { subjectWindow().OpenAndWait(); },
     });
 
     // Closing the main window ends the program, after the exit questions the

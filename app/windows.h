@@ -27,9 +27,10 @@ struct TWindows {
     TViewExample* ViewExample = nullptr;
 };
 
-// Creates the start window and then the settings window, which reads
-// Options.opt from ProgramDir and sets the start window's delay; nothing is
-// shown yet. The main window is built behind the start window once that
-// shows, and every other window when it is first opened. `windows` must live
-// as long as the windows do: their links reach each other through it.
+// Creates the start window, which finds the program's folders, and then the
+// settings window, which reads Options.opt and sets the start window's
+// delay; nothing is shown yet. The main window is built behind the start
+// window once that shows, and every other window when it is first opened.
+// `windows` must live as long as the windows do: their links reach each
+// other through it.
 void CreateWindows(TProgram& program, TWindows& windows);
