@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     // A report that did not reach its file in full (a full disk, a file size
     // limit) is a failure.
     if (!std::cout.flush()) {
-        std::cerr << "veltra-report: the report could not be written\n";
+        std::cerr << "veltra-report: не удалось вывести отчёт полностью\n";
         return 1;
     }
     return status;
