@@ -54,6 +54,6 @@ TAboutProgramm::TAboutProgramm(TProgram& program) : TSecondaryWindow(program, Qt
     layout->addWidget(Link(QStringLiteral("WebLink"), QStringLiteral("InterNet: ") + kMakerSite,
                            QUrl(kMakerSite)));
 
-    AddCloseButton(layout, QStringLiteral("XPButton1"), QStringLiteral("Закрыть окно информации"));
+    AddCloseButton(layout, QStringLiteral("XPButton1"), QStringLiteral("&Закрыть окно информации"));
     setFixedSize(sizeHint());
 }

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "look.h"
 #include "messages.h"
 
 TVeltraApplication::TVeltraApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,6 +17,7 @@ TVeltraApplication::TVeltraApplication(int& argc, char** argv) : QApplication(ar
     // The program ends when its start window closes (the main window closes
     // it), not when the last visible window goes.
     setQuitOnLastWindowClosed(false);
+    SetUpLook(*this);
 }
 
 // The handlers of the program report their own errors (ReportErrors); what

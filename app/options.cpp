@@ -76,8 +76,8 @@ constexpr THelpLink kExitHelp[] = {
      "\r\r     Когда программа будет закрываться, то произойдёт запрос на сохрание результата "
      "анализа при условии, что анализирование было произведено."},
 };
-// On the analysis tab the first three captions come again as links that do
-// nothing.
+// On the analysis tab the first three captions come again, as plain text
+// under the rule where the other tabs have their help links.
 constexpr const char* kAnalysisLinks[] = {
     "Перед показом результата анализирования",
     "Перед печатью результата анализа",
@@ -102,12 +102,13 @@ QGroupBox* Group(const char* heading, std::initializer_list<QWidget*> controls) 
 }
 
 // The help links at the foot of a page, under a rule.
-void AddLinks(QVBoxLayout* page, const std::vector<TLinkLabel*>& links) {
+template <class Label>
+void AddLinks(QVBoxLayout* page, const std::vector<Label*>& links) {
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     page->addWidget(rule);
-    for (TLinkLabel* link : links) page->addWidget(link);
+    for (Label* link : links) page->addWidget(link);
 }
 
 template <std::size_t N>
@@ -172,7 +173,7 @@ void TOptions::createPages() {
         return layout;
     };
 
-    QVBoxLayout* start = newPage("Запуск");
+    QVBoxLayout* start = newPage("&Запуск");
     start->addWidget(
         Group("Задержка запуска", {delayChoices_->button(0), delayChoices_->button(1),
                                    delayChoices_->button(2), delayChoices_->button(3)}));
@@ -181,25 +182,23 @@ void TOptions::createPages() {
     start->addStretch();
     AddLinks(start, HelpLinks(kStartHelp));
 
-    QVBoxLayout* exit = newPage("Выход");
+    QVBoxLayout* exit = newPage("&Выход");
     exit->addWidget(
         Group("Запросы", {check(&TSettings::AskOnExit), check(&TSettings::AskSaveOnExit)}));
     exit->addStretch();
     AddLinks(exit, HelpLinks(kExitHelp));
 
-    QVBoxLayout* analysis = newPage("Анализирование");
+    QVBoxLayout* analysis = newPage("&Анализирование");
     analysis->addWidget(
         Group("Анализирование почерка",
               {check(&TSettings::AnalyseBeforeShow), check(&TSettings::AnalyseBeforePrint),
                check(&TSettings::NoRepeatAnalysis), check(&TSettings::ShowAfterAnalysis)}));
     analysis->addStretch();
-    std::vector<TLinkLabel*> repeated;
-    for (const char* caption : kAnalysisLinks) {
-        repeated.push_back(new TLinkLabel(QString(), Text(caption), kLinkColour));
-    }
+    std::vector<QLabel*> repeated;
+    for (const char* caption : kAnalysisLinks) repeated.push_back(new QLabel(Text(caption)));
     AddLinks(analysis, repeated);
 
-    QVBoxLayout* print = newPage("Печать");
+    QVBoxLayout* print = newPage("&Печать");
     print->addWidget(
         Group("Параметры печати", {copiesChoices_->button(1), copiesChoices_->button(2),
                                    copiesChoices_->button(3), check(&TSettings::ChoosePrinter)}));
@@ -208,11 +207,11 @@ void TOptions::createPages() {
 
 void TOptions::createButtons() {
     static constexpr TButton kButtons[] = {
-        {"SeSkinButton1", "Сохранить настройки и закрыть окно настроек",
+        {"SeSkinButton1", "&Сохранить настройки и закрыть окно настроек",
          &TOptions::SeSkinButton1Click},
-        {"SeSkinButton2", "Сохранить настройки", &TOptions::SeSkinButton2Click},
-        {"SeSkinButton3", "Восстановить настройки", &TOptions::SeSkinButton3Click},
-        {"SeSkinButton4", "Закрыть окно настроек без сохранения", &TOptions::SeSkinButton4Click},
+        {"SeSkinButton2", "Сохранить &настройки", &TOptions::SeSkinButton2Click},
+        {"SeSkinButton3", "В&осстановить настройки", &TOptions::SeSkinButton3Click},
+        {"SeSkinButton4", "Закрыть окно настроек &без сохранения", &TOptions::SeSkinButton4Click},
     };
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Настройки программы"));
@@ -291,6 +290,8 @@ void TOptions::SeSkinButton1Click() {
 void TOptions::SeSkinButton2Click() { WriteSettings(); }
 
 void TOptions::SeSkinButton3Click() { ReadSettings(); }
+
+void TOptions::EscapePressed() { SeSkinButton4Click(); }
 
 void TOptions::SeSkinButton4Click() {
     close();

@@ -36,6 +36,10 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
     // The controls into Options.opt; a failure is reported in message boxes.
     void WriteSettings();
 
+  protected:
+    // Escape closes without saving, as SeSkinButton4 does.
+    void EscapePressed() override;
+
   private slots:
     void SeSkinButton1Click();
     void SeSkinButton2Click();

@@ -121,7 +121,7 @@ TSovmest::TSovmest(TProgram& program)
     layout->addWidget(note);
 
     AddCloseButton(layout, QStringLiteral("SeSkinButton1"),
-                   QStringLiteral("Закрыть окно информации"));
+                   QStringLiteral("&Закрыть окно информации"));
     setFixedSize(sizeHint());
 }
 

@@ -51,9 +51,12 @@ datadirs::TDataDirs LocateDataDirs(const std::string& programDir) {
 }  // namespace
 
 TStartEnvironment TStartEnvironment::System() {
+    // The screen in device pixels: a large screen at 200 % scaling offers
+    // half as many logical pixels but shows the examples as sharply.
     return {.OnOpticalMedium = drive::IsOnOpticalMedium, .ScreenSize = [] {
                 QScreen* screen = QGuiApplication::primaryScreen();
-                return screen != nullptr ? screen->size() : QSize();
+                if (screen == nullptr) return QSize();
+                return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
             }};
 }
 

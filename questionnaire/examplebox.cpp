@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "artwork.h"
+#include "keys.h"
 #include "messages.h"
 
 namespace {
@@ -27,6 +28,20 @@ void TClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         ReportErrors(onClick_);
+}
+
+void TClickableLabel::keyPressEvent(QKeyEvent* event) {
+    if ((focusPolicy() & Qt::TabFocus) && IsActivationKey(*event)) {
+        event->accept();
+        ReportErrors(onClick_);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    PaintFocusFrame(*this);
 }
 
 TExampleFile ReadExampleFile(const QString& path) {
@@ -76,6 +91,8 @@ void TExampleBox::createControls(const QString& twoDigits) {
     Obr->setAlignment(Qt::AlignCenter);
     Obr->setToolTip(kPictureTip);
     Obr->setCursor(Qt::PointingHandCursor);
+    Obr->setFocusPolicy(Qt::StrongFocus);
+    Obr->setAccessibleName(title());
     Obr->hide();
 
     const int middle = area.top() + area.height() / 2;

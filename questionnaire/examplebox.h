@@ -9,7 +9,8 @@
 #include <QString>
 #include <functional>
 
-// A label that answers a left click released over it.
+// A label that answers a left click released over it, and Space or Enter
+// when it is given the focus.
 class TClickableLabel : public QLabel {
     Q_OBJECT
   public:
@@ -17,6 +18,8 @@ class TClickableLabel : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     std::function<void()> onClick_;

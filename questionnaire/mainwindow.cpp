@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -66,7 +67,7 @@ const char* const kStepTips[] = {
 const QString kSectionDone = QStringLiteral("раздел заполнен");
 const QString kSectionNotDone = QStringLiteral("раздел не заполнен");
 
-const char* const kSettingsTabs[] = {"Запуск", "Выход", "Анализирование", "Печать"};
+const char* const kSettingsTabs[] = {"&Запуск", "&Выход", "&Анализирование", "&Печать"};
 
 // What the strip under a step button says in words.
 QString StateOf(TIndicatorColour colour) {
@@ -154,6 +155,7 @@ void TMainForm::createWindow() {
     setCentralWidget(client);
     createLeftColumn(client);
     createRightArea(client);
+    ListView1->installEventFilter(this);
     // The window is as large as its client area and the menu bar, no more.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -212,7 +214,7 @@ void TMainForm::createLeftColumn(QWidget* client) {
     SeSkinButton2->setIcon(artwork::Chevron(artwork::TChevron::Up));
     SeSkinButton2->setToolTip(QStringLiteral("Предыдущий раздел"));
     SeSkinButton2->setAccessibleName(SeSkinButton2->toolTip());
-    SeSkinButton3 = new QPushButton(QStringLiteral("Очистить раздел"), client);
+    SeSkinButton3 = new QPushButton(QStringLiteral("&Очистить раздел"), client);
     SeSkinButton3->setObjectName(QStringLiteral("SeSkinButton3"));
     const int clearLeft = kList.left() + 2 * (kSmallButton + 2);
     SeSkinButton3->setGeometry(clearLeft, kNavigationTop, kList.right() + 1 - clearLeft,
@@ -222,7 +224,7 @@ void TMainForm::createLeftColumn(QWidget* client) {
 
     createStepButtons(client, kStepTop);
 
-    SeSkinButton8 = new QPushButton(QStringLiteral("Выход из программы"), client);
+    SeSkinButton8 = new QPushButton(QStringLiteral("Выход из &программы"), client);
     SeSkinButton8->setObjectName(QStringLiteral("SeSkinButton8"));
     SeSkinButton8->setGeometry(kExitButton);
 }
@@ -323,6 +325,14 @@ TSectionPanel& TMainForm::Panel(int section) {
         catalogue::Section(section), panelArea_->size(), panelArea_, *this,
         [this, section](const QString& path) { OpenExampleViewer(section, path); });
     panel->hide();
+    // Tab goes from the section list to the options of the open section, then
+    // to the buttons below the list.
+    QWidget* previous = ListView1;
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
     for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
         options_[IndexOf(option.Option)] = panel->findChild<QAbstractButton*>(Utf8(option.Id));
         OptionChanged(option.Option);
@@ -339,7 +349,7 @@ void TMainForm::createMenus() {
         return item;
     };
 
-    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("Настройки"));
+    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&Настройки"));
     N1->setObjectName(QStringLiteral("N1"));
     for (int tab = 0; tab < 4; ++tab) {
         QAction* item = N1->addAction(QString::fromUtf8(kSettingsTabs[tab]));
@@ -349,35 +359,36 @@ void TMainForm::createMenus() {
                 }));
     }
 
-    QMenu* N9 = MainMenu1->addMenu(QStringLiteral("Анализирование"));
+    QMenu* N9 = MainMenu1->addMenu(QStringLiteral("&Анализирование"));
     N9->setObjectName(QStringLiteral("N9"));
-    N11 = action(N9, "N11", QStringLiteral("Шаг 1: Заполнение информации"));
+    N11 = action(N9, "N11", QStringLiteral("Шаг &1: Заполнение информации"));
     N11->setIcon(artwork::StepIcon(1));
-    N21 = action(N9, "N21", QStringLiteral("Шаг 2: Проверка заполнения параметров"));
+    N21 = action(N9, "N21", QStringLiteral("Шаг &2: Проверка заполнения параметров"));
     N21->setIcon(QIcon(artwork::SectionIcon(1)));
-    N31 = action(N9, "N31", QStringLiteral("Шаг 3: Анализирование почерка"));
+    N31 = action(N9, "N31", QStringLiteral("Шаг &3: Анализирование почерка"));
     N31->setIcon(artwork::StepIcon(2));
-    N41 = action(N9, "N41", QStringLiteral("Шаг 4: Просмотр или печать результата"));
+    N41 = action(N9, "N41", QStringLiteral("Шаг &4: Просмотр или печать результата"));
     N41->setIcon(artwork::StepIcon(3));
     N9->addSeparator();
-    SavePdfItem = action(N9, "SavePdfItem", QStringLiteral("Сохранить в PDF"));
-    PreviewItem = action(N9, "PreviewItem", QStringLiteral("Предварительный просмотр печати"));
+    SavePdfItem = action(N9, "SavePdfItem", QStringLiteral("Сохранить &в PDF"));
+    PreviewItem = action(N9, "PreviewItem", QStringLiteral("&Предварительный просмотр печати"));
     // The default item of the menu is shown in bold.
     QFont bold = N11->font();
     bold.setBold(true);
     N11->setFont(bold);
 
-    N7 = MainMenu1->addAction(QStringLiteral("Выход"));
+    N7 = MainMenu1->addAction(QStringLiteral("&Выход"));
     N7->setObjectName(QStringLiteral("N7"));
 
-    QMenu* N8 = MainMenu1->addMenu(QStringLiteral("Справка"));
+    QMenu* N8 = MainMenu1->addMenu(QStringLiteral("&Справка"));
     N8->setObjectName(QStringLiteral("N8"));
-    QAction* N10 = action(N8, "N10", QStringLiteral("О программе"));
+    QAction* N10 = action(N8, "N10", QStringLiteral("&О программе"));
+    N10->setShortcut(QKeySequence::HelpContents);
     connect(N10, &QAction::triggered, this, Reporting([this] {
                 if (links_.OpenAbout) links_.OpenAbout();
             }));
     N8->addSeparator()->setObjectName(QStringLiteral("N12"));
-    QAction* N13 = action(N8, "N13", QStringLiteral("Совместимость с Windows"));
+    QAction* N13 = action(N8, "N13", QStringLiteral("&Совместимость с Windows"));
     connect(N13, &QAction::triggered, this, Reporting([this] {
                 if (links_.OpenCompatibility) links_.OpenCompatibility();
             }));
@@ -420,6 +431,22 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 // The section list and navigation.
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Before any section is open, the first Down (or Up) opens section 1
+    // rather than stepping past it.
+    if (watched == ListView1 && event->type() == QEvent::KeyPress && selected_ == 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            ReportErrors([this] {
+                SelectSection(1);
+                ListView1Click();
+            });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TMainForm::ListView1Click() {
     const QList<QTreeWidgetItem*> selection = ListView1->selectedItems();

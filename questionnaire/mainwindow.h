@@ -95,6 +95,7 @@ class TMainForm : public QMainWindow,
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private slots:
     void ListView1Click();

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "examplebox.h"
+#include "keys.h"
 #include "messages.h"
 
 namespace {
@@ -79,6 +80,12 @@ class TOptionButton final : public Button {
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        // The context-menu key shows the example, as the right button does.
+        if (IsContextKey(*event)) {
+            event->accept();
+            ReportErrors([this] { input_.OptionRightReleased(id_); });
+            return;
+        }
         const int step = ArrowStep(event);
         if (step != 0 && this->group() != nullptr) {
             event->accept();

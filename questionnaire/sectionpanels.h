@@ -19,7 +19,8 @@ class TOptionInput {
     virtual ~TOptionInput() = default;
     // A left click or the space bar on an enabled option.
     virtual void OptionClicked(OptionId id) = 0;
-    // The right button released over an enabled option.
+    // The right button released over an enabled option, or the context-menu
+    // key pressed on it.
     virtual void OptionRightReleased(OptionId id) = 0;
 };
 

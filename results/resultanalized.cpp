@@ -1,5 +1,6 @@
 #include "resultanalized.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -98,14 +99,14 @@ void TResultAnalized::createControls() {
     };
     // Save and print first, close at the end of the row.
     const Button buttons[] = {
-        {SeSkinButton2, "SeSkinButton2", " Сохранить",
+        {SeSkinButton2, "SeSkinButton2", " &Сохранить",
          style()->standardIcon(QStyle::SP_DialogSaveButton)},
-        {SeSkinButton3, "SeSkinButton3", " Напечатать", PrinterIcon()},
-        {SeSkinButton1, "SeSkinButton1", " Закрыть",
+        {SeSkinButton3, "SeSkinButton3", " &Напечатать", PrinterIcon()},
+        {SeSkinButton1, "SeSkinButton1", " &Закрыть",
          style()->standardIcon(QStyle::SP_DialogCloseButton)},
-        {SavePdfButton, "SavePdfButton", " Сохранить в PDF",
+        {SavePdfButton, "SavePdfButton", " Сохранить &в PDF",
          style()->standardIcon(QStyle::SP_FileIcon)},
-        {PreviewButton, "PreviewButton", " Просмотр печати",
+        {PreviewButton, "PreviewButton", " &Просмотр печати",
          style()->standardIcon(QStyle::SP_FileDialogContentsView)},
     };
     int left = kViewMargin;
@@ -142,6 +143,14 @@ void TResultAnalized::connectCommands() {
             Reporting(this, &TResultAnalized::SaveResultPdf));
     connect(PreviewButton, &QPushButton::clicked, this,
             Reporting(this, &TResultAnalized::PreviewResultDocument));
+    // Ctrl+S and Ctrl+P press the buttons.
+    for (auto [keys, button] : {std::pair{QKeySequence::Save, SeSkinButton2},
+                                std::pair{QKeySequence::Print, SeSkinButton3}}) {
+        auto* shortcut = new QAction(this);
+        shortcut->setShortcut(keys);
+        connect(shortcut, &QAction::triggered, button, &QPushButton::click);
+        addAction(shortcut);
+    }
 }
 
 void TResultAnalized::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,10 +40,10 @@ namespace {
 // Group box, its caption, drop-down list, check box;
 // check box caption, file for a male subject, file for a female one.
 constexpr TNameFieldKind kNameFields[] = {
-    {"XPGroupBox2", "Имя", "SeSkinComboBox1", "SeSkinCheckBox1",  //
-     "Внести имя в список имён", "NameM.sps", "NameW.sps"},
-    {"XPGroupBox3", "Отчество", "SeSkinComboBox2", "SeSkinCheckBox2",  //
-     "Внести отчество в список отчеств", "SurNameM.sps", "SurNameW.sps"},
+    {"XPGroupBox2", "&Имя", "SeSkinComboBox1", "SeSkinCheckBox1",  //
+     "Внести имя в &список имён", "NameM.sps", "NameW.sps"},
+    {"XPGroupBox3", "&Отчество", "SeSkinComboBox2", "SeSkinCheckBox2",  //
+     "В&нести отчество в список отчеств", "SurNameM.sps", "SurNameW.sps"},
 };
 constexpr int kFirstName = 0;
 constexpr int kPatronymic = 1;
@@ -139,7 +140,7 @@ void TInfoChel::createControls() {
     XPLabel1->setPalette(headingPalette);
     layout->addWidget(XPLabel1);
 
-    QGroupBox* surname = Group("XPGroupBox1", "Фамилия");
+    QGroupBox* surname = Group("XPGroupBox1", "&Фамилия");
     XPEdit1 = new QLineEdit;
     XPEdit1->setObjectName(QStringLiteral("XPEdit1"));
     XPEdit1->setMinimumWidth(kFieldWidth);
@@ -176,11 +177,11 @@ void TInfoChel::createControls() {
     }
 
     auto* gender = new QButtonGroup(this);
-    SeSkinRadioButton1 = Choice("SeSkinRadioButton1", "Мужской", gender);
-    SeSkinRadioButton2 = Choice("SeSkinRadioButton2", "Женский", gender);
+    SeSkinRadioButton1 = Choice("SeSkinRadioButton1", "&Мужской", gender);
+    SeSkinRadioButton2 = Choice("SeSkinRadioButton2", "&Женский", gender);
     auto* perspective = new QButtonGroup(this);
-    SeSkinRadioButton3 = Choice("SeSkinRadioButton3", "Лично", perspective);
-    SeSkinRadioButton4 = Choice("SeSkinRadioButton4", "Анализ чужого почерка", perspective);
+    SeSkinRadioButton3 = Choice("SeSkinRadioButton3", "&Лично", perspective);
+    SeSkinRadioButton4 = Choice("SeSkinRadioButton4", "&Анализ чужого почерка", perspective);
     SeSkinRadioButton3->setChecked(true);
     layout->addSpacing(4);
     layout->addLayout(
@@ -188,9 +189,9 @@ void TInfoChel::createControls() {
     layout->addLayout(
         ChoiceRow("Label2", "Тип анализирования:", SeSkinRadioButton3, SeSkinRadioButton4));
 
-    SeSkinButton1 = new QPushButton(QStringLiteral("Подтвердить информацию"));
+    SeSkinButton1 = new QPushButton(QStringLiteral("&Подтвердить информацию"));
     SeSkinButton1->setObjectName(QStringLiteral("SeSkinButton1"));
-    SeSkinButton2 = new QPushButton(QStringLiteral("Вернуться назад, отменив изменения"));
+    SeSkinButton2 = new QPushButton(QStringLiteral("&Вернуться назад, отменив изменения"));
     SeSkinButton2->setObjectName(QStringLiteral("SeSkinButton2"));
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {SeSkinButton1, SeSkinButton2}) {
@@ -230,6 +231,16 @@ void TInfoChel::SeSkinButton2Click() { close(); }
 void TInfoChel::closeEvent(QCloseEvent* event) {
     RestoreSubjectWindow();
     event->accept();
+}
+
+void TInfoChel::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        SeSkinButton1->click();
+        return;
+    }
+    TSecondaryWindow::keyPressEvent(event);
 }
 
 TGender TInfoChel::Gender() const {

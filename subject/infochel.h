@@ -40,6 +40,8 @@ class TInfoChel : public TSecondaryWindow {
   protected:
     // Every close but the confirmation restores the window.
     void closeEvent(QCloseEvent* event) override;
+    // Enter confirms, wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void SeSkinButton1Click();

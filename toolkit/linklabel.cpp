@@ -2,12 +2,15 @@
 
 #include <QMouseEvent>
 
+#include "keys.h"
+
 TLinkLabel::TLinkLabel(const QString& objectName, const QString& text, const QColor& colour,
                        QWidget* parent)
     : QLabel(text, parent) {
     setObjectName(objectName);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
@@ -21,4 +24,18 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event) {
+    if (IsActivationKey(*event)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    PaintFocusFrame(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A label drawn as a link: underlined, in its own colour, with a hand cursor.
+// It takes the focus with Tab; Space and Enter press it as a click does.
 
 #include <QLabel>
 
@@ -14,4 +15,6 @@ class TLinkLabel : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

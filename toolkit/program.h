@@ -40,5 +40,10 @@ struct TProgram {
 // the main window. A secondary window must not be a child of the main window,
 // which would disable it too. TSecondaryWindow (secondarywindow.h) follows
 // this protocol for every way of closing.
+// While the window is open, a press on the main window brings it back to the
+// front with the keyboard focus.
 void OpenSecondaryWindow(TProgram& program, QWidget* window);
 void CloseSecondaryWindow(TProgram& program, QWidget* window);
+
+// Shows a window that was minimised, raises it and gives it the focus.
+void BringToFront(QWidget& window);

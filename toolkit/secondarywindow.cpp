@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "program.h"
 
@@ -50,10 +51,18 @@ void TSecondaryWindow::closeEvent(QCloseEvent* event) {
 
 void TSecondaryWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        EscapePressed();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TSecondaryWindow::EscapePressed() { close(); }
+
+void TSecondaryWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        QTimer::singleShot(0, this, [this] { BringToFront(*this); });
 }
 
 QPushButton* TSecondaryWindow::AddCloseButton(QBoxLayout* layout, const QString& objectName,

@@ -25,8 +25,12 @@ class TSecondaryWindow : public QWidget {
     // A button at the right end of `layout` that closes the window.
     QPushButton* AddCloseButton(QBoxLayout* layout, const QString& objectName,
                                 const QString& caption);
+    // What Escape does; closing the window unless the window says otherwise.
+    virtual void EscapePressed();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A secondary window is not minimised out of sight: it comes back.
+    void changeEvent(QEvent* event) override;
 
   private:
     TProgram& program_;

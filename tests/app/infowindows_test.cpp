@@ -83,7 +83,7 @@ void InfoWindowsTest::about() {
     }
     auto* close = about.findChild<QPushButton*>(QStringLiteral("XPButton1"));
     QVERIFY(close);
-    QCOMPARE(close->text(), QStringLiteral("Закрыть окно информации"));
+    QCOMPARE(close->text().remove(QLatin1Char('&')), QStringLiteral("Закрыть окно информации"));
 }
 
 void InfoWindowsTest::aboutLinks() {
@@ -147,7 +147,7 @@ void InfoWindowsTest::compatibility() {
     QVERIFY(LooksLikeLink(note, QColor(0, 0, 128)));
     auto* close = sovmest.findChild<QPushButton*>(QStringLiteral("SeSkinButton1"));
     QVERIFY(close);
-    QCOMPARE(close->text(), QStringLiteral("Закрыть окно информации"));
+    QCOMPARE(close->text().remove(QLatin1Char('&')), QStringLiteral("Закрыть окно информации"));
 }
 
 void InfoWindowsTest::compatibilityLists_data() {

@@ -157,7 +157,7 @@ void OptionsTest::controls() {
     QVERIFY(control);
     QVERIFY(control->inherits(kind.toLatin1()));
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->text().remove(QLatin1Char('&')), caption);
     } else {
         QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
     }
@@ -185,18 +185,19 @@ void OptionsTest::pages() {
     QTabWidget* tabs = shell.Tabs();
     QCOMPARE(tabs->count(), 4);
     for (int page = 0; page < 4; ++page) {
-        QCOMPARE(tabs->tabText(page), captions[page]);
+        QCOMPARE(tabs->tabText(page).remove(QLatin1Char('&')), captions[page]);
         QStringList titles;
         for (QGroupBox* group : tabs->widget(page)->findChildren<QGroupBox*>()) {
             titles << group->title();
         }
         QCOMPARE(titles, headings[page]);
     }
-    // The analysis tab repeats its first three captions as links.
-    QStringList links;
-    for (TLinkLabel* link : tabs->widget(2)->findChildren<TLinkLabel*>()) links << link->text();
-    QCOMPARE(links, QStringList({"Перед показом результата анализирования",
-                                 "Перед печатью результата анализа", "Не анализировать повторно"}));
+    // The analysis tab repeats its first three captions below the rule.
+    QStringList repeated;
+    for (QLabel* label : tabs->widget(2)->findChildren<QLabel*>()) repeated << label->text();
+    QCOMPARE(repeated,
+             QStringList({"Перед показом результата анализирования",
+                          "Перед печатью результата анализа", "Не анализировать повторно"}));
     QVERIFY(shell.options->minimumSize() == shell.options->maximumSize());
 }
 
@@ -367,7 +368,7 @@ void OptionsTest::openOnTab() {
     shell.options->OpenOnTab(tab);
     QVERIFY(shell.options->isVisible());
     QVERIFY(!shell.main.isEnabled());
-    QCOMPARE(shell.Tabs()->tabText(shell.Tabs()->currentIndex()), caption);
+    QCOMPARE(shell.Tabs()->tabText(shell.Tabs()->currentIndex()).remove(QLatin1Char('&')), caption);
     QTest::keyClick(shell.options.get(), Qt::Key_Escape);
     QVERIFY(!shell.options->isVisible());
     QVERIFY(shell.main.isEnabled());

@@ -72,6 +72,7 @@ class StartedTest : public QObject {
     void closingTheMainWindowEndsTheProgram();
     void mainWindowPreparedBehind_data();
     void mainWindowPreparedBehind();
+    void systemScreenInDevicePixels();
 };
 
 void StartedTest::looks() {
@@ -230,6 +231,12 @@ void StartedTest::mainWindowPreparedBehind() {
     QTest::qWait(20);
     QCOMPARE(events, (QStringList{"prepared", "main shown"}));
     QVERIFY(!started.isVisible());
+}
+
+// The offscreen screen has 800 x 800 device pixels; at 200 % scaling it offers
+// 400 x 400 logical ones, and the check must still see 800 x 800.
+void StartedTest::systemScreenInDevicePixels() {
+    QCOMPARE(TStartEnvironment::System().ScreenSize(), QSize(800, 800));
 }
 
 QTEST_MAIN(StartedTest)

@@ -1,6 +1,7 @@
 // The main window as a screen reader and a keyboard-only user meet it.
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QDir>
 #include <QRadioButton>
 
 #include "mainformfixture.h"
@@ -33,6 +34,12 @@ class AccessibilityTest : public QObject {
     void arrowKeys_data();
     void arrowKeys();
     void secondaryWindowIsDialog();
+    void tabOrder();
+    void firstDownOpensSectionOne_data();
+    void firstDownOpensSectionOne();
+    void contextKeyShowsExample_data();
+    void contextKeyShowsExample();
+    void keyboardWalk();
 };
 
 // Icon-only controls and the strips of colour carry their meaning in words.
@@ -239,6 +246,122 @@ void AccessibilityTest::secondaryWindowIsDialog() {
     TMainFormFixture window;
     QCOMPARE(Accessible(window.Viewer.get())->role(), QAccessible::Dialog);
     QCOMPARE(Accessible(window.Form.get())->role(), QAccessible::Window);
+}
+
+// Tab from the section list runs through the open section's options, then
+// the buttons under the list, and never through the exit button first.
+void AccessibilityTest::tabOrder() {
+    TMainFormFixture window;
+    QApplication::setActiveWindow(window.Form.get());
+    window.List()->setFocus();
+    QTest::keyClick(window.List(), Qt::Key_Down);
+    QCOMPARE(window.SelectedSection(), 1);
+    QStringList order;
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    // The section's options are one radio group: Tab enters it once, the
+    // arrows move within it. "Previous" is disabled in section 1.
+    QCOMPARE(order,
+             (QStringList{"RB1_1", "SeSkinButton1", "SeSkinButton3", "SeSkinButton4",
+                          "SeSkinButton5", "SeSkinButton6", "SeSkinButton7", "SeSkinButton8"}));
+}
+
+void AccessibilityTest::firstDownOpensSectionOne_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+}
+
+void AccessibilityTest::firstDownOpensSectionOne() {
+    QFETCH(int, key);
+    TMainFormFixture window;
+    window.List()->setFocus();
+    QTest::keyClick(window.List(), Qt::Key(key));
+    QCOMPARE(window.SelectedSection(), 1);
+    QVERIFY(window.Find(QStringLiteral("APanel_1"))->isVisible());
+    // From there on the keys step through the list as usual.
+    QTest::keyClick(window.List(), Qt::Key_Down);
+    QCOMPARE(window.SelectedSection(), 2);
+}
+
+void AccessibilityTest::contextKeyShowsExample_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("MenuKey") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("ShiftF10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// Without a mouse: the context key on an option shows its example, Tab
+// reaches the picture, Space or Enter opens the viewer and Escape closes it.
+void AccessibilityTest::contextKeyShowsExample() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TMainFormFixture window;
+    QVERIFY(QDir(window.Dir.path()).mkpath(QStringLiteral("Example")));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(window.Dir.filePath(QStringLiteral("Example/0102.bmp")), "BMP"));
+    window.OpenSection(1);
+    QApplication::setActiveWindow(window.Form.get());
+    window.Option(QStringLiteral("RB1_2"))->setFocus();
+    QTest::keyClick(window.Option(QStringLiteral("RB1_2")), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    auto* shown = window.Find(QStringLiteral("Obr_01"));
+    QVERIFY(shown->isVisible());
+    QVERIFY(!window.program.Sheet.IsChecked(OptionId::RB1_2));  // shown, not answered
+
+    while (QApplication::focusWidget() != shown) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("RB1_")) ||
+                QApplication::focusWidget() == shown);
+    }
+    QCOMPARE(Accessible(shown)->text(QAccessible::Name), QStringLiteral("Образец почерка"));
+    QTest::keyClick(shown, Qt::Key_Return);
+    QVERIFY(window.Viewer->isVisible());
+    QVERIFY(!window.Form->isEnabled());
+    QTest::keyClick(window.Viewer.get(), Qt::Key_Escape);
+    QVERIFY(!window.Viewer->isVisible());
+    QVERIFY(window.Form->isEnabled());
+    QTest::keyClick(shown, Qt::Key_Space);
+    QVERIFY(window.Viewer->isVisible());
+}
+
+// The whole questionnaire by keyboard alone: every section opened from the
+// list, an option answered in each, then the analysis run from its button.
+void AccessibilityTest::keyboardWalk() {
+    TMainFormFixture window;
+    QApplication::setActiveWindow(window.Form.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
+    window.List()->setFocus();
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    for (int section = 1; section <= catalogue::kSectionCount; ++section) {
+        QCOMPARE(QApplication::focusWidget(), window.List());
+        press(Qt::Key_Down);
+        QCOMPARE(window.SelectedSection(), section);
+        press(Qt::Key_Tab);
+        auto* option = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QVERIFY(option != nullptr);
+        QCOMPARE(catalogue::Option(Id(option->objectName())).Section, section);
+        press(Qt::Key_Space);
+        QVERIFY(window.program.Sheet.IsChecked(Id(option->objectName())));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    QVERIFY(window.program.Sheet.AllSectionsTouched());
+    // On to the analysis button, past the options of the last section.
+    auto* analyse = window.Find(QStringLiteral("SeSkinButton5"));
+    for (int step = 0; step < 40 && QApplication::focusWidget() != analyse; ++step) {
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName() != QStringLiteral("SeSkinButton8"));
+    }
+    QCOMPARE(QApplication::focusWidget(), analyse);
+    press(Qt::Key_Space);
+    QCOMPARE(window.Indicator(2), kGreen);
+    QVERIFY(window.program.Sheet.AnalysisDone());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -701,7 +701,7 @@ void MainWindowTest::menus() {
     QMenuBar* bar = window.Form->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
     QStringList titles;
-    for (QAction* action : bar->actions()) titles << action->text();
+    for (QAction* action : bar->actions()) titles << action->text().remove(QLatin1Char('&'));
     QCOMPARE(titles, (QStringList{"Настройки", "Анализирование", "Выход", "Справка"}));
     QCOMPARE(bar->actions()[2]->objectName(), QStringLiteral("N7"));
     QVERIFY(bar->actions()[2]->menu() == nullptr);
@@ -719,7 +719,8 @@ void MainWindowTest::menus() {
     for (const auto& menu : menus) {
         QStringList items;
         for (QAction* action : window.Find<QMenu>(QString::fromLatin1(menu.Menu))->actions())
-            items << action->objectName() + QLatin1Char(' ') + action->text();
+            items << action->objectName() + QLatin1Char(' ') +
+                         action->text().remove(QLatin1Char('&'));
         QCOMPARE(items, menu.Items);
     }
     QVERIFY(window.Find<QAction>(QStringLiteral("N12"))->isSeparator());
@@ -874,9 +875,9 @@ void MainWindowTest::pdfAndPreviewFromTheMenu() {
     window.program.Report = "прежний отчёт";
     QAction* action = window.Find<QAction>(item);
     QVERIFY(action);
-    QCOMPARE(action->text(), item == "SavePdfItem"
-                                 ? QStringLiteral("Сохранить в PDF")
-                                 : QStringLiteral("Предварительный просмотр печати"));
+    QCOMPARE(action->text().remove(QLatin1Char('&')),
+             item == "SavePdfItem" ? QStringLiteral("Сохранить в PDF")
+                                   : QStringLiteral("Предварительный просмотр печати"));
     action->trigger();
     QVERIFY(window.program.Report != "прежний отчёт");
     QCOMPARE(window.Results->Built, 1);

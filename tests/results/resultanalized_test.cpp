@@ -199,7 +199,7 @@ class TResultAnalizedTest : public QObject {
         for (auto [name, caption] : buttons) {
             auto* button = f.Find<QPushButton>(name);
             QVERIFY2(button, name);
-            QCOMPARE(button->text(), QString::fromUtf8(caption));
+            QCOMPARE(button->text().remove(QLatin1Char('&')), QString::fromUtf8(caption));
             QVERIFY2(!button->icon().isNull(), name);
             QVERIFY2(button->geometry().bottom() < 30, name);
         }

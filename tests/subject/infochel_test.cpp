@@ -207,7 +207,8 @@ void InfoChelTest::controls() {
         QCOMPARE(window.Control<QLabel>(label.name)->text(), QString::fromUtf8(label.text));
     for (const Caption& group : {Caption{"XPGroupBox1", "Фамилия"}, Caption{"XPGroupBox2", "Имя"},
                                  Caption{"XPGroupBox3", "Отчество"}})
-        QCOMPARE(window.Control<QGroupBox>(group.name)->title(), QString::fromUtf8(group.text));
+        QCOMPARE(window.Control<QGroupBox>(group.name)->title().remove(QLatin1Char('&')),
+                 QString::fromUtf8(group.text));
     for (const Caption& button :
          {Caption{"SeSkinCheckBox1", "Внести имя в список имён"},
           Caption{"SeSkinCheckBox2", "Внести отчество в список отчеств"},
@@ -216,7 +217,7 @@ void InfoChelTest::controls() {
           Caption{"SeSkinRadioButton4", "Анализ чужого почерка"},
           Caption{"SeSkinButton1", "Подтвердить информацию"},
           Caption{"SeSkinButton2", "Вернуться назад, отменив изменения"}})
-        QCOMPARE(window.Control<QAbstractButton>(button.name)->text(),
+        QCOMPARE(window.Control<QAbstractButton>(button.name)->text().remove(QLatin1Char('&')),
                  QString::fromUtf8(button.text));
 
     QCOMPARE(window.Control<QLineEdit>("XPEdit1")->text(), QString());

@@ -1,0 +1,82 @@
+#pragma once
+// Every window of the program made once, wired enough to open each as its
+// command does; the main window is shown.
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+#include "aboutprogramm.h"
+#include "infochel.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "program.h"
+#include "resultanalized.h"
+#include "sovmest.h"
+#include "viewexample.h"
+
+// What the main window's commands need of the result window: nothing here.
+class TNoResults : public TResultCommands {
+    void BuildResultDocument() override {}
+    void ShowResultWindow() override {}
+    void PrintResultDocument() override {}
+    void SaveResultPdf() override {}
+    void PreviewResultDocument() override {}
+};
+
+struct TWindowsUnderTest {
+    static constexpr const char* kNames[] = {"MainWindow",    "Settings", "Subject", "About",
+                                             "Compatibility", "Result",   "Viewer"};
+
+    TWindowsUnderTest() {
+        program.ProgramDir = dir.path().toStdString() + "/";
+        main = std::make_unique<TMainForm>(program, std::make_unique<TNoResults>());
+        program.MainWindow = main.get();
+        options = std::make_unique<TOptions>(program, nullptr);
+        program.Settings = options.get();
+        subject = std::make_unique<TInfoChel>(program, [this] { ++confirmed; });
+        about = std::make_unique<TAboutProgramm>(program);
+        sovmest = std::make_unique<TSovmest>(program);
+        result = std::make_unique<TResultAnalized>(program);
+        viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
+        main->show();
+    }
+
+    QWidget* Window(const QString& name) const {
+        const std::map<QString, QWidget*> windows{
+            {"MainWindow", main.get()},       {"Settings", options.get()},
+            {"Subject", subject.get()},       {"About", about.get()},
+            {"Compatibility", sovmest.get()}, {"Result", result.get()},
+            {"Viewer", viewer.get()},
+        };
+        return windows.at(name);
+    }
+
+    // Opens a secondary window as its command does and makes it active.
+    void Open(const QString& name) {
+        if (name == QLatin1String("Viewer")) {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            const QString path = dir.filePath(QStringLiteral("0101.bmp"));
+            QVERIFY(picture.save(path, "BMP"));
+            QVERIFY(viewer->OpenExampleViewer(path));
+        } else {
+            static_cast<TSecondaryWindow*>(Window(name))->Open();
+        }
+        QApplication::setActiveWindow(Window(name));
+    }
+
+    QTemporaryDir dir;
+    TProgram program;
+    int confirmed = 0;
+    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TOptions> options;
+    std::unique_ptr<TInfoChel> subject;
+    std::unique_ptr<TAboutProgramm> about;
+    std::unique_ptr<TSovmest> sovmest;
+    std::unique_ptr<TResultAnalized> result;
+    std::unique_ptr<TViewExample> viewer;
+};

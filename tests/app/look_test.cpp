@@ -1,0 +1,103 @@
+// One look over every window: one type family, readable disabled options,
+// the program's icon.
+
+#include "look.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "allwindows.h"
+
+class LookTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void oneFamily_data();
+    void oneFamily();
+    void disabledTextReadable();
+    void contrastRatio_data();
+    void contrastRatio();
+    void icon();
+};
+
+void LookTest::initTestCase() { SetUpLook(*qApp); }
+
+void LookTest::oneFamily_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : TWindowsUnderTest::kNames) QTest::newRow(window) << window;
+}
+
+// Whatever face a window asks for (Arial, MS Sans Serif), the family shown is
+// the interface's, in menus and tooltips too.
+void LookTest::oneFamily() {
+    QFETCH(QString, window);
+    TWindowsUnderTest windows;
+    QWidget* top = windows.Window(window);
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets << top;
+    for (QWidget* widget : widgets) {
+        // The product picture is a drawing with lettering of its own.
+        if (widget->inherits("TProductPicture") ||
+            (widget->parentWidget() && widget->parentWidget()->inherits("TProductPicture")))
+            continue;
+        QCOMPARE(QFontInfo(widget->font()).family(), kInterfaceFamily);
+    }
+    QCOMPARE(QFontInfo(QToolTip::font()).family(), kInterfaceFamily);
+    // The result view shows the document's own face, substituted the same way.
+    if (auto* view = top->findChild<QTextEdit*>())
+        QCOMPARE(QFontInfo(view->document()->defaultFont()).family(), kInterfaceFamily);
+}
+
+// A disabled option stays readable: 3:1 at least against its background.
+void LookTest::disabledTextReadable() {
+    TWindowsUnderTest windows;
+    auto* list = windows.main->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    list->setCurrentItem(list->topLevelItem(1));
+    QList<QWidget*> disabled;
+    for (const char* name : {"RB2_3", "RB2_5"})
+        disabled << windows.main->findChild<QWidget*>(QString::fromLatin1(name));
+    disabled << windows.options->findChild<QWidget*>(QStringLiteral("SeSkinCheckBox4"));
+    for (QWidget* widget : disabled) {
+        QVERIFY(widget != nullptr);
+        QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+        const QPalette& palette = widget->palette();
+        const double ratio = ContrastRatio(palette.color(QPalette::Disabled, QPalette::WindowText),
+                                           palette.color(QPalette::Disabled, QPalette::Window));
+        QVERIFY2(ratio >= 3.0, qPrintable(widget->objectName() + QString::number(ratio)));
+    }
+}
+
+void LookTest::contrastRatio_data() {
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("BlackOnWhite") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("Same") << QColor(128, 64, 32) << QColor(128, 64, 32) << 1.0;
+    QTest::newRow("OrderDoesNotMatter") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
+}
+
+void LookTest::contrastRatio() {
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY(qAbs(ContrastRatio(first, second) - ratio) < 0.01);
+}
+
+// Every window carries the program's icon, at the sizes a desktop asks for.
+void LookTest::icon() {
+    TWindowsUnderTest windows;
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+    QVERIFY(!QApplication::windowIcon().pixmap(48).toImage().isNull());
+    for (const char* name : TWindowsUnderTest::kNames) {
+        const QIcon shown = windows.Window(QString::fromLatin1(name))->windowIcon();
+        QCOMPARE(shown.cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+}
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"
