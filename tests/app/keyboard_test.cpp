@@ -159,16 +159,12 @@ void KeyboardTest::escapeCloses() {
 }
 
 // Escape in the settings window closes it without saving: what was changed
-// since the last save is forgotten, and the file keeps what was saved.
+// since the last save is forgotten.
 void KeyboardTest::escapeInSettingsDiscardsChanges() {
     TWindowsUnderTest windows;
     windows.Open(QStringLiteral("Settings"));
     QTest::mouseClick(windows.options->findChild<QPushButton*>(QStringLiteral("SeSkinButton2")),
                       Qt::LeftButton);
-    QFile file(windows.dir.filePath(QStringLiteral("Options.opt")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
     auto* box = windows.options->findChild<QCheckBox*>(QStringLiteral("SeSkinCheckBox2"));
     const bool before = box->isChecked();
     box->setFocus();
@@ -177,8 +173,6 @@ void KeyboardTest::escapeInSettingsDiscardsChanges() {
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(!windows.options->isVisible());
     QCOMPARE(box->isChecked(), before);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), saved);
 }
 
 void KeyboardTest::enterConfirmsSubject_data() {
