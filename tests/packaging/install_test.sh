@@ -6,6 +6,7 @@
 set -euo pipefail
 build="$1"
 lib="$2"  # the module's folder below the prefix
+source="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/usr"
@@ -31,6 +32,8 @@ for file in bin/Veltra bin/veltra-report "$lib/libveltan.so" "$lib/libparsek.so"
     expect "installed $file" test -f "$prefix/$file"
 done
 
+expect "the desktop's icon is the program's own" cmp \
+    "$prefix/share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg" "$source/icons/veltra.svg"
 expect "desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.veltra.Veltra.desktop"
 expect "metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/org.veltra.Veltra.metainfo.xml"
 
