@@ -197,9 +197,12 @@ bool TResultAnalized::SaveBeforeExit() {
 
 QString TResultAnalized::SuggestedPath(const QString& extension) const {
     QString folder = saveFolder_;
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        // The documents folder where the user has one; a dialog set to a
+        // folder that is not there would open in the program's own.
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    }
     const QString date = built_ ? builtDate_ : TestStamp(QDateTime::currentDateTime()).Date;
     return QDir(folder).filePath(
         QString::fromStdString(SuggestedFileName(Program().Subject, date.toStdString())) +

@@ -59,8 +59,8 @@ class TResultAnalized : public TSecondaryWindow {
     // Writes `bytes` as the file, reporting a failure; false then.
     bool ReplaceFile(const QString& path, const std::string& bytes);
     // The file name the save dialogs suggest: in the folder of the last
-    // save, else in the user's documents folder; the subject's surname and
-    // the date of the test, then `extension`.
+    // save, else in the user's documents folder, else in the home folder;
+    // the subject's surname and the date of the test, then `extension`.
     QString SuggestedPath(const QString& extension) const;
     // The overwrite question for a file that exists; true to go on.
     bool MayWrite(const QString& path);

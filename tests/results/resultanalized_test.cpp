@@ -182,6 +182,34 @@ std::string Report(int sentences) {
     return report + "Конец отчёта. ";
 }
 
+// For its lifetime the user's home is a fresh folder of its own, with or
+// without a documents folder, so that the folder the save dialog opens in
+// does not depend on the machine's home.
+class TTemporaryHome {
+  public:
+    explicit TTemporaryHome(bool withDocuments)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", dir_.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        if (withDocuments) QDir(dir_.path()).mkdir(QStringLiteral("Documents"));
+    }
+    TTemporaryHome(const TTemporaryHome&) = delete;
+    TTemporaryHome& operator=(const TTemporaryHome&) = delete;
+    ~TTemporaryHome() {
+        qputenv("HOME", home_);
+        if (config_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config_);
+    }
+    QString Path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray home_;
+    QByteArray config_;
+};
+
 }  // namespace
 
 class TResultAnalizedTest : public QObject {
@@ -393,10 +421,20 @@ class TResultAnalizedTest : public QObject {
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
     }
 
-    // The dialog opens with the first entry in the documents folder, then
+    // The dialog opens with the first entry in the documents folder (in the
+    // home folder when there is none, never in the program's folder), then
     // with the entry of the last save in its folder; the name suggested is
     // the surname and the date of the test.
+    void saveDialogKeepsTheLastChoice_data() {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::newRow("DocumentsFolder") << true;
+        QTest::newRow("NoDocumentsFolder") << false;
+    }
     void saveDialogKeepsTheLastChoice() {
+        QFETCH(bool, withDocuments);
+        const TTemporaryHome home(withDocuments);
+        const QString firstFolder =
+            withDocuments ? QDir(home.Path()).filePath(QStringLiteral("Documents")) : home.Path();
         Fixture f;
         f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
         const QString date = TestStamp(QDateTime::currentDateTime()).Date;
@@ -406,9 +444,7 @@ class TResultAnalizedTest : public QObject {
         f.platform.SaveAnswers.push_back(std::nullopt);
         f.Click("SeSkinButton2");
         QCOMPARE(f.platform.Presets.size(), 2u);
-        QCOMPARE(f.platform.Presets[0].FileName,
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .filePath(suggested));
+        QCOMPARE(f.platform.Presets[0].FileName, QDir(firstFolder).filePath(suggested));
         QCOMPARE(f.platform.Presets[0].FilterIndex, 1);
         QCOMPARE(f.platform.Presets[1].FileName, f.Path("папка/" + suggested));
         QCOMPARE(f.platform.Presets[1].FilterIndex, 3);
