@@ -1,7 +1,10 @@
 #include "resultplatform.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,6 +25,9 @@ QStringList NameFilters() {
     return filters;
 }
 
+// The column of the file dialog's detail view that shows when a file was changed.
+constexpr int kDateColumn = 3;
+
 // A save dialog that asks its own overwrite question, wide enough for its
 // columns of names, sizes and dates to be read.
 void PrepareSaveDialog(QFileDialog& dialog, const QString& fileName) {
@@ -30,6 +36,13 @@ void PrepareSaveDialog(QFileDialog& dialog, const QString& fileName) {
     // The window asks its own question before it overwrites a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.resize(std::max(dialog.width(), 860), std::max(dialog.height(), 520));
+    // The date column as wide as a date and time, the names taking the rest.
+    if (auto* header = dialog.findChild<QHeaderView*>()) {
+        const QDateTime widest(QDate(2000, 12, 28), QTime(23, 59, 59));
+        const QString sample = QLocale::system().toString(widest, QLocale::ShortFormat);
+        header->resizeSection(kDateColumn, header->fontMetrics().horizontalAdvance(sample) + 24);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (fileName.isEmpty()) return;
     dialog.setDirectory(QFileInfo(fileName).absolutePath());
     dialog.selectFile(QFileInfo(fileName).fileName());
