@@ -6,23 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tempfolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class ReplaceFileContentsTest : public testing::Test {
+class ReplaceFileContentsTest : public TTempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("results_file_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_))
@@ -30,8 +21,6 @@ class ReplaceFileContentsTest : public testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(ReplaceFileContentsTest, ReplacesTheWholeFileAndKeepsItsPermissions) {

@@ -12,6 +12,7 @@
 
 #include "filesizelimit.h"
 #include "pandoc.h"
+#include "tempfolder.h"
 
 namespace {
 
@@ -77,19 +78,8 @@ TEST(VeltraReportProgram, FileSizeLimitIsAnErrorOfItsOwn) {
 
 namespace fs = std::filesystem;
 
-class VeltraReportFiles : public testing::Test {
+class VeltraReportFiles : public TTempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("veltra_report_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     // Runs the program itself, as a batch job would; the status and what it
     // printed to standard error.
     static std::pair<int, std::string> RunProgram(const std::string& arguments) {
@@ -109,8 +99,6 @@ class VeltraReportFiles : public testing::Test {
         while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
         return out;
     }
-
-    fs::path dir_;
 };
 
 // The text file: the header lines with the name, then the report the command
