@@ -55,6 +55,10 @@ std::string RuleParagraph(const TRule& rule, TTextVariant variant, std::string_v
     return paragraph;
 }
 
+bool RuleFires(const TRuleSection& section, const TRule& rule, const TAnswerSheet& sheet) {
+    return rule.Step <= LastStepOn(section, sheet) && rule.When(sheet);
+}
+
 std::span<const TRuleSection* const> AnalysedSections() { return kAnalysedSections; }
 
 void RunRules(const TAnswerSheet& sheet, const TSubject& subject, TReportText& report,

@@ -24,6 +24,10 @@ std::string_view VariantText(const TRule& rule, TTextVariant variant);
 // exactly as held.
 std::string RuleParagraph(const TRule& rule, TTextVariant variant, std::string_view firstName);
 
+// Whether the rule of this section adds its paragraph to the report of the
+// sheet: its condition holds and the section reaches the rule's step.
+bool RuleFires(const TRuleSection& section, const TRule& rule, const TAnswerSheet& sheet);
+
 // The analysed sections in evaluation order: 1, 2, 4 to 18.
 std::span<const TRuleSection* const> AnalysedSections();
 

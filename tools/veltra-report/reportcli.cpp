@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "explain.h"
 #include "report.h"
 #include "resultfile.h"
 #include "resultstamp.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--trace]\n"
+    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--explain] [--trace]\n"
     "                     [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...";
 
 enum class TFileKind { Rtf, Text, Pdf };
@@ -84,6 +85,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     TSubject subject;  // the values of a subject never confirmed
     TAnswerSheet sheet;
     bool trace = false;
+    bool explain = false;
     std::vector<TOutputFile> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -97,6 +99,8 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
             subject.Perspective = TPerspective::Other;
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--explain") {
+            explain = true;
         } else if (arg == "--name") {
             if (++i == args.size()) {
                 err << "veltra-report: --name needs a value\n" << kUsage << '\n';
@@ -121,7 +125,16 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         }
     }
     TReportText report;
-    if (trace) {
+    if (explain) {
+        RunRules(sheet, subject, report);
+        const std::vector<TRuleExplanation> explanations = ExplainReport(sheet);
+        if (trace) {
+            for (const TRuleExplanation& explanation : explanations)
+                out << TraceLine(explanation) << '\n';
+        } else {
+            out << ExplanationText(explanations);
+        }
+    } else if (trace) {
         TraceRules tracer(out);
         RunRules(sheet, subject, report, &tracer);
     } else {

@@ -1,10 +1,12 @@
 #pragma once
 // The command line of veltra-report:
-//   veltra-report [--male|--female] [--self|--other] [--name NAME] [--trace]
+//   veltra-report [--male|--female] [--self|--other] [--name NAME] [--explain] [--trace]
 //                 [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...
 // --rtf, --txt and --pdf write the whole result document (the header with the
 // date and the names, then the report) as the result window saves and prints
 // it. --pdf needs a QGuiApplication.
+// --explain prints why each paragraph is there; with --trace, one line per
+// paragraph for programs: "5.4: RB5_1 RB7_1 / RB14_1".
 
 #include <ostream>
 #include <span>

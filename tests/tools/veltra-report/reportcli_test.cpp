@@ -54,6 +54,25 @@ TEST(VeltraReport, DefaultsToAnUnconfirmedSubject) {
               std::string::npos);
 }
 
+TEST(VeltraReport, ExplainWithTraceGivesOneLinePerParagraphForPrograms) {
+    Result result = Report({"--explain", "--trace", "RB8_6"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "8.6: RB8_6\n8.7: RB8_6 / RB14_1\n10.2: / RB10_1\n"
+              "10.8: / RB10_1 RB10_2\n11.1: / RB11_1\n");
+    EXPECT_EQ(Report({"--trace", "--explain", "RB8_6"}).out, result.out);
+}
+
+TEST(VeltraReport, ExplainAloneSpeaksInCaptions) {
+    Result result = Report({"--explain", "RB8_6"});
+    EXPECT_TRUE(
+        result.out.starts_with("Абзац 1 (правило 8.6), раздел «Написание буквы \"Ё\"»:\n"
+                               "    Написание Ё: «Кружки над буквой»\n"))
+        << result.out;
+    EXPECT_NE(result.out.find("нет отметки «В почерке есть вычурные буквы»"), std::string::npos);
+    EXPECT_EQ(result.out.find("RB8_6"), std::string::npos);
+}
+
 TEST(VeltraReport, UnknownIdsAndFlagsAreRefused) {
     for (auto args : std::vector<std::vector<std::string_view>>{
              {"RB11_9"}, {"--loud"}, {"--name"}, {"RB1_1", "rb1_2"}}) {
