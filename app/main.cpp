@@ -1,5 +1,6 @@
 // Veltra: start-up. The start window is shown for the configured delay and
 // hands over to the main window; closing the main window ends the program.
+// "Veltra FILE" opens the case file FILE at once.
 
 #include "application.h"
 #include "program.h"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     TVeltraApplication application(argc, argv);
     TProgram program;
     TWindows windows;
-    CreateWindows(program, windows);
+    const QStringList arguments = application.arguments();
+    CreateWindows(program, windows, arguments.size() > 1 ? arguments.at(1).toStdString() : "");
     windows.Started->show();
     return application.exec();
 }

@@ -1,9 +1,11 @@
 #include "windows.h"
 
+#include <QTimer>
 #include <memory>
 
 #include "aboutprogramm.h"
 #include "analiz.h"
+#include "casecommands.h"
 #include "exitquestions.h"
 #include "infochel.h"
 #include "mainwindow.h"
@@ -43,7 +45,7 @@ class TProgramResults : public TResultCommands {
 
 // The main window and its links to the other windows; runs behind the shown
 // start window.
-void CreateMainWindow(TProgram& program, TWindows& windows) {
+void CreateMainWindow(TProgram& program, TWindows& windows, const std::string& caseFile) {
     auto* form = new TMainForm(program, std::make_unique<TProgramResults>(program, windows));
     windows.MainForm = form;
     program.MainWindow = form;
@@ -79,11 +81,16 @@ void CreateMainWindow(TProgram& program, TWindows& windows) {
             return FirstUse(windows.ResultAnalized, program).SaveBeforeExit();
         });
     });
+
+    // "Veltra FILE": the case opens once the start-up is back in the event loop.
+    if (!caseFile.empty())
+        QTimer::singleShot(
+            0, form, [form, file = QString::fromStdString(caseFile)] { form->Cases().Open(file); });
 }
 
 }  // namespace
 
-void CreateWindows(TProgram& program, TWindows& windows) {
+void CreateWindows(TProgram& program, TWindows& windows, std::string caseFile) {
     // 1. The start window; it computes ProgramDir.
     windows.Started = new TStarted(program);
 
@@ -92,5 +99,7 @@ void CreateWindows(TProgram& program, TWindows& windows) {
     program.Settings = windows.Options;
 
     // 3. The main window, behind the start window once that shows.
-    windows.Started->PrepareBehind([&program, &windows] { CreateMainWindow(program, windows); });
+    windows.Started->PrepareBehind([&program, &windows, caseFile = std::move(caseFile)] {
+        CreateMainWindow(program, windows, caseFile);
+    });
 }

@@ -2,6 +2,8 @@
 // Creates every window of the program once and wires them together. This is
 // the only place that knows every window.
 
+#include <string>
+
 struct TProgram;
 class TStarted;
 class TMainForm;
@@ -33,4 +35,5 @@ struct TWindows {
 // window once that shows, and every other window when it is first opened.
 // `windows` must live as long as the windows do: their links reach each
 // other through it.
-void CreateWindows(TProgram& program, TWindows& windows);
+// A non-empty caseFile is opened in the main window once that is built.
+void CreateWindows(TProgram& program, TWindows& windows, std::string caseFile = {});

@@ -161,6 +161,10 @@ void TAnswerSheet::RaiseChange(OptionId id) {
 void TAnswerSheet::MarkSectionTouched(int section) {
     touched_.at(section - 1) = true;
     if (observer_) observer_->SectionTouched(section);
+    InvalidateAnalysis();
+}
+
+void TAnswerSheet::InvalidateAnalysis() {
     analysisDone_ = false;
     if (observer_) observer_->AnalysisInvalidated();
 }
@@ -191,10 +195,7 @@ void TAnswerSheet::ClearSection(int section) {
     }
     // A clear that removed any answer makes the last analysis out of date, as
     // every change of an answer does, also when only radio buttons went.
-    if (removedAny) {
-        analysisDone_ = false;
-        if (observer_) observer_->AnalysisInvalidated();
-    }
+    if (removedAny) InvalidateAnalysis();
     touched_.at(section - 1) = false;
 }
 

@@ -35,6 +35,8 @@ class TAnswerSheet {
     bool AnalysisDone() const { return analysisDone_; }
     // Called at the end of every analysis run.
     void SetAnalysisDone() { analysisDone_ = true; }
+    // The last analysis no longer belongs to the answers (the analysis step turns pink).
+    void InvalidateAnalysis();
 
     // A left click or the space bar on an option. A disabled option and a
     // selected radio button ignore it; otherwise the option changes, its choice
@@ -56,7 +58,8 @@ class TAnswerSheet {
 
     // Writes an answer directly: the option becomes checked (its choice group
     // following) or unchecked, whatever its enabled state, and no handler runs.
-    // For building answer sheets in the tests of the rules; the windows use Click.
+    // For building answer sheets in the tests of the rules, and for an answer a
+    // saved case holds under a disabled state; the windows use Click.
     void Assign(OptionId id, bool checked);
 
   private:

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,18 +10,29 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <charconv>
 
 #include "artwork.h"
+#include "casecommands.h"
 #include "examplebox.h"
 #include "messages.h"
 #include "program.h"
 #include "secondarywindow.h"
 
 namespace {
+
+// The default item of a menu is shown in bold; the one it replaces is not.
+void MakeDefaultItem(QAction* item, QAction* former) {
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+    font.setBold(false);
+    former->setFont(font);
+}
 
 const QString kCaption = QStringLiteral("Veltra 2.5.0.0.");
 const QString kIncompleteTitle = QStringLiteral("Неточность анализирования...");
@@ -136,6 +149,12 @@ TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results
                                Qt::WindowCloseButtonHint),
       program_(program),
       results_(std::move(results)) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    cases_ = new TCaseCommands(program_, this,
+                               {.SubjectRestored = [this] { SubjectConfirmed(); },
+                                .SubjectCleared = [this] { SubjectCleared(); }},
+                               (config + QStringLiteral("/recent-cases")).toStdString());
     createWindow();
     createMenus();
     connectCommands();
@@ -379,6 +398,7 @@ void TMainForm::createMenus() {
 
     N7 = MainMenu1->addAction(QStringLiteral("&Выход"));
     N7->setObjectName(QStringLiteral("N7"));
+    cases_->CreateMenu(MainMenu1, N7);
 
     QMenu* N8 = MainMenu1->addMenu(QStringLiteral("&Справка"));
     N8->setObjectName(QStringLiteral("N8"));
@@ -645,15 +665,16 @@ void TMainForm::ShowSubjectInCaption() {
 }
 
 void TMainForm::SubjectConfirmed() {
+    cases_->SubjectConfirmed();
     ShowSubjectInCaption();
     MakeCompletenessCheckDefault();
     SetIndicator(1, TIndicatorColour::Green);
 }
 
-void TMainForm::MakeCompletenessCheckDefault() {
-    QFont font = N21->font();
-    font.setBold(true);
-    N21->setFont(font);
-    font.setBold(false);
-    N11->setFont(font);
+void TMainForm::SubjectCleared() {
+    setWindowTitle(kCaption);
+    MakeDefaultItem(N11, N21);
+    SetIndicator(1, TIndicatorColour::LightBlue);
 }
+
+void TMainForm::MakeCompletenessCheckDefault() { MakeDefaultItem(N21, N11); }

@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
+class TCaseCommands;
 struct TProgram;
 
 // The result window as the commands Analyse, View and Print use it.
@@ -90,6 +91,9 @@ class TMainForm : public QMainWindow,
     void SetSubjectWindowOpener(std::function<void()> open);
     void SetLinks(TMainFormLinks links);
 
+    // The case commands of the menu "Случай" (open, save, new, recent, notes).
+    TCaseCommands& Cases() { return *cases_; }
+
     // Shows the example with this code in the example box of its section.
     void ShowExample(std::string_view code);
 
@@ -129,6 +133,8 @@ class TMainForm : public QMainWindow,
     TSectionPanel& Panel(int section);
     void createMenus();
     void connectCommands();
+    // "Новый случай" emptied the subject: caption and step 1 as before any subject.
+    void SubjectCleared();
 
     void RefreshSectionView();
     void SelectSection(int section);
@@ -145,6 +151,7 @@ class TMainForm : public QMainWindow,
     std::unique_ptr<TResultCommands> results_;
     std::function<void()> openSubjectWindow_;
     TMainFormLinks links_;
+    TCaseCommands* cases_ = nullptr;
     int selected_ = 0;  // the section shown, 0 before the first
 
     QTreeWidget* ListView1 = nullptr;

@@ -25,6 +25,7 @@ FLOORS = [
     (1, "questionnaire_model", "questionnaire", False),
     (1, "subject_model",       "subject",       False),
     (2, "engine_model",        "engine",        False),
+    (2, "cases_model",         "cases",         False),
     (3, "results_model",       "results",       False),
     (4, "toolkit",             "toolkit",       True),   # what every window uses
     (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report

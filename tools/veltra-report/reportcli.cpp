@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "casefile.h"
 #include "catalogue.h"
 #include "explain.h"
 #include "report.h"
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--explain] [--trace]\n"
-    "                     [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...";
+    "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--case FILE]\n"
+    "                     [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...";
 
 enum class TFileKind { Rtf, Text, Pdf };
 
@@ -101,12 +102,22 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
             trace = true;
         } else if (arg == "--explain") {
             explain = true;
-        } else if (arg == "--name") {
+        } else if (arg == "--name" || arg == "--case") {
             if (++i == args.size()) {
-                err << "veltra-report: --name needs a value\n" << kUsage << '\n';
+                err << "veltra-report: " << arg << " needs a value\n" << kUsage << '\n';
                 return 2;
             }
-            subject.FirstName = std::string(args[i]);
+            if (arg == "--name") {
+                subject.FirstName = std::string(args[i]);
+                continue;
+            }
+            const TCaseParse read = ReadCaseFile(std::string(args[i]));
+            if (!read.Case) {
+                err << "veltra-report: " << args[i] << ": " << read.Error << '\n';
+                return 1;
+            }
+            if (read.Case->Subject) subject = *read.Case->Subject;
+            RestoreAnswers(*read.Case, sheet);
         } else if (const TFileFlag* flag = FindFileFlag(arg)) {
             if (++i == args.size()) {
                 err << "veltra-report: " << arg << " needs a file name\n" << kUsage << '\n';

@@ -1,7 +1,9 @@
 #pragma once
 // The command line of veltra-report:
-//   veltra-report [--male|--female] [--self|--other] [--name NAME] [--explain] [--trace]
-//                 [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...
+//   veltra-report [--male|--female] [--self|--other] [--name NAME] [--case FILE]
+//                 [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...
+// --case takes the subject and the answers of a case file; the flags and ids
+// after it change them further.
 // --rtf, --txt and --pdf write the whole result document (the header with the
 // date and the names, then the report) as the result window saves and prints
 // it. --pdf needs a QGuiApplication.
@@ -13,8 +15,8 @@
 #include <string_view>
 
 // Runs the command; writes the report (or the trace) to out and complaints to err.
-// Returns the exit status: 0, 1 when a file cannot be written (it is then left
-// as it was), or 2 for an unknown option id or flag.
+// Returns the exit status: 0; 1 when a case file cannot be read or a file cannot
+// be written (it is then left as it was); 2 for an unknown option id or flag.
 int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // Whether the command line asks for a PDF file, which needs a QGuiApplication.

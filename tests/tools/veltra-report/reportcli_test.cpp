@@ -73,6 +73,44 @@ TEST(VeltraReport, ExplainAloneSpeaksInCaptions) {
     EXPECT_EQ(result.out.find("RB8_6"), std::string::npos);
 }
 
+// A case file saved by the program, with the subject and answers it holds.
+class CaseFileReport : public testing::Test {
+  protected:
+    void SetUp() override {
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("reportcli_" + std::to_string(::getpid()) + ".veltra"))
+                    .string();
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+    std::string path_;
+};
+
+TEST_F(CaseFileReport, PrintsTheReportOfTheCaseAsTheFlagsWould) {
+    Write(R"({"format":"veltra-case","version":1,"answers":["RB5_1","RB7_1","RB14_1"],)"
+          R"("touched":[5,7,14],"subject":{"surname":"Петров","firstName":"Иван",)"
+          R"("patronymic":"","gender":"male","perspective":"self"},"notes":""})");
+    Result fromCase = Report({"--case", path_});
+    EXPECT_EQ(fromCase.status, 0) << fromCase.err;
+    EXPECT_EQ(fromCase.out,
+              Report({"--male", "--self", "--name", "Иван", "RB5_1", "RB7_1", "RB14_1"}).out);
+    EXPECT_EQ(Report({"--case", path_, "--explain", "--trace"}).out,
+              Report({"--explain", "--trace", "RB5_1", "RB7_1", "RB14_1"}).out);
+    EXPECT_EQ(Report({"--case", path_, "--other"}).out,
+              Report({"--male", "--other", "--name", "Иван", "RB5_1", "RB7_1", "RB14_1"}).out);
+}
+
+TEST_F(CaseFileReport, ABadCaseFileIsRefusedWithItsReason) {
+    Write(R"({"format":"veltra-case","version":7,"answers":[]})");
+    Result result = Report({"--case", path_});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find("более новой версией"), std::string::npos) << result.err;
+    std::filesystem::remove(path_);
+    EXPECT_EQ(Report({"--case", path_}).status, 1);
+    EXPECT_EQ(Report({"--case"}).status, 2);
+}
+
 TEST(VeltraReport, UnknownIdsAndFlagsAreRefused) {
     for (auto args : std::vector<std::vector<std::string_view>>{
              {"RB11_9"}, {"--loud"}, {"--name"}, {"RB1_1", "rb1_2"}}) {

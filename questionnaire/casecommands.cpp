@@ -1,0 +1,176 @@
+#include "casecommands.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "messages.h"
+#include "program.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral("Случаи Veltra (*.veltra)");
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TCaseCommands::TCaseCommands(TProgram& program, QWidget* window, TCaseView view,
+                             std::string recentFile)
+    : QObject(window),
+      program_(program),
+      window_(window),
+      view_(std::move(view)),
+      recent_(std::move(recentFile)) {
+    chooseFile_ = [this](bool save) {
+        return save ? QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить случай"),
+                                                   QString(), kFilter)
+                    : QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть случай"),
+                                                   QString(), kFilter);
+    };
+    editNotes_ = [this](const QString& notes) -> std::optional<QString> {
+        bool ok = false;
+        QString text = QInputDialog::getMultiLineText(window_, QStringLiteral("Заметки к случаю"),
+                                                      QStringLiteral("Заметки:"), notes, &ok);
+        if (!ok) return std::nullopt;
+        return text;
+    };
+    saved_ = Snapshot();
+}
+
+TCaseCommands::~TCaseCommands() = default;
+
+void TCaseCommands::CreateMenu(QMenuBar* bar, QAction* before) {
+    auto* menu = new QMenu(QStringLiteral("&Случай"), bar);
+    menu->setObjectName(QStringLiteral("CaseMenu"));
+    bar->insertMenu(before, menu);
+    auto item = [menu](const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    connect(item("CaseNew", QStringLiteral("&Новый случай")), &QAction::triggered, this,
+            &TCaseCommands::New);
+    QAction* open = item("CaseOpen", QStringLiteral("&Открыть случай…"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, [this] {
+        if (!MayDiscard()) return;
+        const QString path = chooseFile_(false);
+        if (!path.isEmpty()) Open(path);
+    });
+    QAction* save = item("CaseSave", QStringLiteral("&Сохранить случай…"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &TCaseCommands::SaveAs);
+    recentMenu_ = menu->addMenu(QStringLiteral("&Последние случаи"));
+    recentMenu_->setObjectName(QStringLiteral("CaseRecent"));
+    menu->addSeparator();
+    connect(item("CaseNotes", QStringLiteral("&Заметки к случаю…")), &QAction::triggered, this,
+            &TCaseCommands::EditNotes);
+    FillRecentMenu();
+}
+
+void TCaseCommands::FillRecentMenu() {
+    if (!recentMenu_) return;
+    // The list may be refilled from one of its own items while it runs.
+    for (QAction* action : recentMenu_->actions()) {
+        recentMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    for (const std::string& path : recent_.Paths()) {
+        const QString file = Utf8(path);
+        QAction* action = new QAction(file, recentMenu_);
+        recentMenu_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (MayDiscard()) Open(file);
+        });
+    }
+    recentMenu_->setEnabled(!recent_.Paths().empty());
+}
+
+TCase TCaseCommands::CurrentCase() const {
+    TCase current = case_;
+    if (subjectConfirmed_)
+        current.Subject = program_.Subject;
+    else
+        current.Subject.reset();
+    CaptureAnswers(program_.Sheet, current);
+    return current;
+}
+
+std::string TCaseCommands::Snapshot() const {
+    TCase current = CurrentCase();
+    current.Created.clear();
+    current.Modified.clear();
+    return CaseJson(current);
+}
+
+bool TCaseCommands::HasUnsavedChanges() const { return Snapshot() != saved_; }
+
+bool TCaseCommands::MayDiscard() {
+    return !HasUnsavedChanges() ||
+           AskQuestion(QStringLiteral("Случай не сохранён"),
+                       QStringLiteral("Изменения текущего случая не сохранены. Продолжить без "
+                                      "сохранения?"));
+}
+
+bool TCaseCommands::Open(const QString& path) {
+    const std::string file = path.toStdString();
+    const TCaseParse read = ReadCaseFile(file);
+    if (!read.Case) {
+        ShowError(QStringLiteral("Случай «%1» не открыт.\n%2").arg(path, Utf8(read.Error)));
+        return false;
+    }
+    case_ = *read.Case;
+    path_ = file;
+    RestoreAnswers(case_, program_.Sheet);
+    subjectConfirmed_ = case_.Subject.has_value();
+    if (case_.Subject) {
+        program_.Subject = *case_.Subject;
+        if (view_.SubjectRestored) view_.SubjectRestored();
+    }
+    saved_ = Snapshot();
+    recent_.Add(file);
+    FillRecentMenu();
+    return true;
+}
+
+bool TCaseCommands::SaveAs() {
+    QString path = chooseFile_(true);
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QString::fromUtf8(kCaseExtension.data(), kCaseExtension.size())))
+        path += QString::fromUtf8(kCaseExtension.data(), kCaseExtension.size());
+    TCase current = CurrentCase();
+    current.Modified = IsoNow();
+    if (current.Created.empty() || path.toStdString() != path_) current.Created = current.Modified;
+    const std::string error = WriteCaseFile(path.toStdString(), current);
+    if (!error.empty()) {
+        ShowError(Utf8(error));
+        return false;
+    }
+    case_ = current;
+    path_ = path.toStdString();
+    saved_ = Snapshot();
+    recent_.Add(path_);
+    FillRecentMenu();
+    return true;
+}
+
+void TCaseCommands::New() {
+    if (!MayDiscard()) return;
+    case_ = TCase{};
+    path_.clear();
+    RestoreAnswers(case_, program_.Sheet);
+    if (subjectConfirmed_) {
+        subjectConfirmed_ = false;
+        program_.Subject = TSubject{};
+        if (view_.SubjectCleared) view_.SubjectCleared();
+    }
+    saved_ = Snapshot();
+}
+
+void TCaseCommands::EditNotes() {
+    if (auto notes = editNotes_(Utf8(case_.Notes))) case_.Notes = notes->toStdString();
+}

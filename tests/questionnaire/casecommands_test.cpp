@@ -1,0 +1,154 @@
+// The menu "Случай" of the main window, driven as a user drives it, with the
+// file dialog and the notes editor answered by the test.
+
+#include "casecommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+#include "mainformfixture.h"
+#include "messagelog.h"
+
+class CaseCommandsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static void ConfirmIvan(TMainFormFixture& f) {
+        StoreSubject(f.program.Subject, "Петров", "Иван", "Ильич", TGender::Male,
+                     TPerspective::Self);
+        f.Form->SubjectConfirmed();
+    }
+    static QAction* Action(TMainFormFixture& f, const char* name) {
+        return f.Form->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // Answers the file dialog with `path` and the notes editor with `notes`.
+    static void Answer(TMainFormFixture& f, const QString& path, const QString& notes = {}) {
+        f.Form->Cases().SetFileChooser([path](bool) { return path; });
+        f.Form->Cases().SetNotesEditor([notes](const QString&) { return notes; });
+    }
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                      QStringLiteral("/recent-cases"));
+    }
+
+    void menuSitsBeforeExitWithItsShortcuts() {
+        TMainFormFixture f;
+        const QList<QAction*> bar = f.Form->menuBar()->actions();
+        const auto at = [&](const QString& text) {
+            for (int i = 0; i < bar.size(); ++i)
+                if (bar[i]->text() == text) return i;
+            return -1;
+        };
+        QCOMPARE(at(QStringLiteral("&Случай")) + 1, at(QStringLiteral("Выход")));
+        QCOMPARE(Action(f, "CaseOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(Action(f, "CaseSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QVERIFY(!f.Find<QMenu>(QStringLiteral("CaseRecent"))->isEnabled());
+    }
+
+    // Saved in one window, opened in a fresh one: subject, answers with their
+    // enabled states, notes; the analysis is to be done again.
+    void savedCaseOpensAsItWas() {
+        TMessageLog log;
+        QTemporaryDir keep;
+        const QString path = keep.filePath(QStringLiteral("Петров.veltra"));
+        std::vector<std::pair<bool, bool>> states;
+        {
+            TMainFormFixture f;
+            ConfirmIvan(f);
+            f.OpenSection(2);
+            for (const char* id : {"RB2_2", "RB2_3", "RB2_1"}) f.Click(QString::fromLatin1(id));
+            f.OpenSection(5);
+            f.Click(QStringLiteral("RB5_1"));
+            // The extension is added when the name has none.
+            Answer(f, keep.filePath(QStringLiteral("Петров")),
+                   QStringLiteral("почерк взят с письма"));
+            Action(f, "CaseNotes")->trigger();
+            QVERIFY(f.Form->Cases().HasUnsavedChanges());
+            Action(f, "CaseSave")->trigger();
+            QVERIFY(log.Shown.empty());
+            QVERIFY(!f.Form->Cases().HasUnsavedChanges());
+            for (const TOptionInfo& option : catalogue::Options())
+                states.emplace_back(f.program.Sheet.IsChecked(option.Option),
+                                    f.program.Sheet.IsEnabled(option.Option));
+        }
+        TMainFormFixture g;
+        QVERIFY(g.Form->Cases().Open(path));
+        QVERIFY(log.Shown.empty());
+        QCOMPARE(g.Form->windowTitle(), QStringLiteral("Veltra 2.5.0.0. Петров Иван Ильич"));
+        QCOMPARE(g.Indicator(1), kGreen);
+        g.OpenSection(5);
+        QVERIFY(g.Option(QStringLiteral("RB5_1"))->isChecked());
+        g.OpenSection(2);
+        QVERIFY(g.Option(QStringLiteral("RB2_3"))->isChecked());
+        QVERIFY(!g.Option(QStringLiteral("RB2_3"))->isEnabled());
+        std::vector<std::pair<bool, bool>> restored;
+        for (const TOptionInfo& option : catalogue::Options())
+            restored.emplace_back(g.program.Sheet.IsChecked(option.Option),
+                                  g.program.Sheet.IsEnabled(option.Option));
+        QVERIFY(restored == states);
+        QVERIFY(!g.program.Sheet.AnalysisDone());
+        QCOMPARE(QString::fromStdString(g.Form->Cases().Case().Notes),
+                 QStringLiteral("почерк взят с письма"));
+        QVERIFY(!g.Form->Cases().HasUnsavedChanges());
+        const QList<QAction*> recent = g.Find<QMenu>(QStringLiteral("CaseRecent"))->actions();
+        QCOMPARE(recent.size(), 1);  // saved, then opened: one file, once
+        QCOMPARE(recent.front()->text(), path);
+    }
+
+    void damagedFileIsRefusedAndChangesNothing() {
+        TMessageLog log;
+        TMainFormFixture f;
+        ConfirmIvan(f);
+        f.OpenSection(5);
+        f.Click(QStringLiteral("RB5_1"));
+        const QString path = f.Dir.filePath(QStringLiteral("bad.veltra"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format":"veltra-case","version":1,"answers":["RB1_1","RB1_2"]})");
+        file.close();
+        const QString title = f.Form->windowTitle();
+        QVERIFY(!f.Form->Cases().Open(path));
+        QCOMPARE(log.Shown.size(), std::size_t(1));
+        QCOMPARE(log.Shown.front().Kind, TMessageKind::Error);
+        QVERIFY(
+            log.Shown.front().Text.contains(QStringLiteral("в одной группе выбраны два ответа")));
+        QVERIFY(f.program.Sheet[OptionId::RB5_1]);
+        QVERIFY(!f.program.Sheet[OptionId::RB1_1]);
+        QCOMPARE(f.Form->windowTitle(), title);
+        QVERIFY(f.Find<QMenu>(QStringLiteral("CaseRecent"))->actions().isEmpty());
+    }
+
+    void newCaseAsksFirstWhenUnsaved_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("KeepWorking") << false;
+        QTest::newRow("Discard") << true;
+    }
+    void newCaseAsksFirstWhenUnsaved() {
+        QFETCH(bool, answer);
+        TMessageLog log;
+        TMainFormFixture f;
+        Action(f, "CaseNew")->trigger();  // nothing to lose: no question
+        QVERIFY(log.Shown.empty());
+        ConfirmIvan(f);
+        f.OpenSection(5);
+        f.Click(QStringLiteral("RB5_1"));
+        log.Answers = {answer};
+        Action(f, "CaseNew")->trigger();
+        QCOMPARE(log.Shown.size(), std::size_t(1));
+        QCOMPARE(log.Shown.front().Kind, TMessageKind::Question);
+        QCOMPARE(f.program.Sheet[OptionId::RB5_1], !answer);
+        QCOMPARE(f.Option(QStringLiteral("RB5_1"))->isChecked(), !answer);
+        QCOMPARE(f.Form->windowTitle() == QStringLiteral("Veltra 2.5.0.0."), answer);
+        QCOMPARE(f.Indicator(1) == kLightBlue, answer);
+        QCOMPARE(f.Form->Cases().HasUnsavedChanges(), !answer);
+    }
+};
+
+QTEST_MAIN(CaseCommandsTest)
+#include "casecommands_test.moc"
