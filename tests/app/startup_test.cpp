@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,7 @@ class StartupTest : public QObject {
     void windowsBuiltWhenFirstOpened();
     void exitQuestions_data();
     void exitQuestions();
+    void caseFileGivenAtStartOpens();
 };
 
 // No delay, the subject window at start and the exit question on: the
@@ -280,6 +282,31 @@ void StartupTest::windowsBuiltWhenFirstOpened() {
     program.MainWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton6"))->click();
     QVERIFY(windows.ResultAnalized != nullptr && windows.ResultAnalized->isVisible());
     windows.ResultAnalized->close();
+
+    QTimer::singleShot(0, program.MainWindow, &QWidget::close);
+    QCOMPARE(RunUntil([] { return false; }), 0);
+}
+
+// "Veltra FILE": the case is in the main window once that shows.
+void StartupTest::caseFileGivenAtStartOpens() {
+    QStandardPaths::setTestModeEnabled(true);
+    TOptionsFile options(std::string{'3', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
+    TMessageLog log;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("случай.veltra")).toStdString();
+    std::ofstream(path, std::ios::binary)
+        << R"({"format":"veltra-case","version":1,"answers":["RB5_1"],"touched":[5],)"
+           R"("subject":{"surname":"Петрова","firstName":"Анна","patronymic":"",)"
+           R"("gender":"female","perspective":"other"}})";
+    TProgram program;
+    TWindows windows;
+    CreateWindows(program, windows, path);
+    windows.Started->show();
+    QCOMPARE(RunUntil([&] { return MainWindowShown(program) && program.Sheet[OptionId::RB5_1]; }),
+             2);
+    QVERIFY(log.Shown.empty());
+    QVERIFY(program.MainWindow->windowTitle().contains(QStringLiteral("Петрова Анна")));
+    QCOMPARE(program.Subject.Gender, TGender::Female);
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);
