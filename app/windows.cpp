@@ -37,7 +37,14 @@ class TProgramResults : public TResultCommands {
     void PreviewResultDocument() override { Window().PreviewResultDocument(); }
 
   private:
-    TResultAnalized& Window() { return FirstUse(windows_.ResultAnalized, program_); }
+    TResultAnalized& Window() {
+        if (windows_.ResultAnalized != nullptr) return *windows_.ResultAnalized;
+        TResultAnalized& window = FirstUse(windows_.ResultAnalized, program_);
+        // A sign chosen in the panel "Обоснование" opens its section.
+        window.SetSectionOpener(
+            [form = windows_.MainForm](int section) { form->ShowSection(section); });
+        return window;
+    }
 
     TProgram& program_;
     TWindows& windows_;

@@ -484,6 +484,11 @@ void TMainForm::SelectSection(int section) {
     ListView1->setCurrentItem(ListView1->topLevelItem(section - 1));
 }
 
+void TMainForm::ShowSection(int section) {
+    SelectSection(section);
+    ListView1Click();
+}
+
 void TMainForm::SeSkinButton1Click() {
     SelectSection(selected_ + 1);
     ListView1Click();

@@ -94,6 +94,9 @@ class TMainForm : public QMainWindow,
     // The case commands of the menu "Случай" (open, save, new, recent, notes).
     TCaseCommands& Cases() { return *cases_; }
 
+    // Shows the section as a click on its row of the section list does.
+    void ShowSection(int section);
+
     // Shows the example with this code in the example box of its section.
     void ShowExample(std::string_view code);
 

@@ -1,6 +1,7 @@
 #include "resultanalized.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,10 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "appendix.h"
 #include "messages.h"
 #include "program.h"
+#include "reasonspanel.h"
 #include "resultfile.h"
 #include "resultstamp.h"
 #include "richtext.h"
@@ -31,6 +34,8 @@ constexpr int kButtonTop = 4;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 5;
+// The panel "Обоснование" widens the window by this much.
+constexpr int kReasonsWidth = 300;
 
 const QColor kPrintedGreen(0, 128, 0);
 
@@ -118,6 +123,22 @@ void TResultAnalized::createControls() {
         left += width + kButtonGap;
     }
 
+    ReasonsButton = new QPushButton(QStringLiteral("&Обоснование"), this);
+    ReasonsButton->setObjectName(QStringLiteral("ReasonsButton"));
+    ReasonsButton->setCheckable(true);
+    ReasonsButton->setToolTip(QStringLiteral("Показать, какие признаки почерка дали каждый абзац"));
+    ReasonsButton->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+    AppendixBox = new QCheckBox(QStringLiteral("Признаки по&черка и выводы"), this);
+    AppendixBox->setObjectName(QStringLiteral("AppendixBox"));
+    AppendixBox->setToolTip(
+        QStringLiteral("Добавить при сохранении и печати приложение с признаками почерка и "
+                       "выводами из них"));
+    AppendixBox->setGeometry(left, kButtonTop, AppendixBox->sizeHint().width(), kButtonHeight);
+
+    reasons_ = new TReasonsPanel(this);
+    reasons_->hide();
+
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -151,6 +172,32 @@ void TResultAnalized::connectCommands() {
         connect(shortcut, &QAction::triggered, button, &QPushButton::click);
         addAction(shortcut);
     }
+    connect(ReasonsButton, &QPushButton::toggled, this, &TResultAnalized::ShowReasons);
+    connect(reasons_, &TReasonsPanel::ParagraphSelected, this,
+            &TResultAnalized::HighlightParagraph);
+    connect(reasons_, &TReasonsPanel::SectionSelected, this,
+            [this](int section) { chosenSection_ = section; });
+}
+
+void TResultAnalized::closeEvent(QCloseEvent* event) {
+    TSecondaryWindow::closeEvent(event);
+    const int section = std::exchange(chosenSection_, 0);
+    if (section > 0 && openSection_) openSection_(section);
+}
+
+void TResultAnalized::ShowReasons(bool shown) {
+    reasons_->setVisible(shown);
+    setFixedSize(kClientWidth + (shown ? kReasonsWidth : 0), kClientHeight);
+}
+
+void TResultAnalized::HighlightParagraph(int paragraph) {
+    const auto [start, end] = paragraphSpans_.at(static_cast<std::size_t>(paragraph));
+    if (start < 0) return;
+    QTextCursor cursor(RichEdit1->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(cursor);
+    RichEdit1->ensureCursorVisible();
 }
 
 void TResultAnalized::resizeEvent(QResizeEvent* event) {
@@ -168,8 +215,10 @@ void TResultAnalized::ShowBeginning() {
 }
 
 void TResultAnalized::FormCanResize(const QSize& client) {
-    RichEdit1->setGeometry(kViewMargin, kViewTop, client.width() - 2 * kViewMargin,
-                           client.height() - kViewTop - kViewMargin);
+    const int textWidth = client.width() - (reasons_->isHidden() ? 0 : kReasonsWidth);
+    const int height = client.height() - kViewTop - kViewMargin;
+    RichEdit1->setGeometry(kViewMargin, kViewTop, textWidth - 2 * kViewMargin, height);
+    reasons_->setGeometry(textWidth, kViewTop, kReasonsWidth - kViewMargin, height);
 }
 
 void TResultAnalized::SeSkinButton1Click() { close(); }
@@ -188,6 +237,38 @@ void TResultAnalized::BuildResultDocument() {
     ShowBeginning();
     builtReport_ = Program().Report;
     built_ = true;
+
+    explanations_ = ExplainReport(Program().Sheet);
+    reasons_->Fill(explanations_);
+    paragraphSpans_.clear();
+    const TTextVariant variant = VariantOf(Program().Subject);
+    QTextCursor from(RichEdit1->document());
+    for (const TRuleExplanation& explanation : explanations_) {
+        const QTextCursor found = RichEdit1->document()->find(
+            QString::fromStdString(
+                RuleParagraph(*explanation.Rule, variant, Program().Subject.FirstName)),
+            from, QTextDocument::FindCaseSensitively);
+        if (found.isNull()) {
+            paragraphSpans_.emplace_back(-1, -1);
+            continue;
+        }
+        paragraphSpans_.emplace_back(found.selectionStart(), found.selectionEnd());
+        from = found;
+    }
+}
+
+TResultDocument TResultAnalized::OutputDocument() const {
+    TResultDocument document = DocumentFromText(*RichEdit1->document());
+    if (AppendixBox->isChecked())
+        for (TParagraph& paragraph : AppendixParagraphs(explanations_))
+            document.Paragraphs.push_back(std::move(paragraph));
+    return document;
+}
+
+const QTextDocument& TResultAnalized::OutputText(QTextDocument& withAppendix) const {
+    if (!AppendixBox->isChecked()) return *RichEdit1->document();
+    FillTextDocument(withAppendix, OutputDocument());
+    return withAppendix;
 }
 
 bool TResultAnalized::SaveBeforeExit() {
@@ -226,8 +307,7 @@ bool TResultAnalized::MayWrite(const QString& path) {
 
 bool TResultAnalized::WriteResultFile(const QString& path) {
     const std::string name = path.toStdString();
-    return ReplaceFile(
-        path, ResultFileBytes(DocumentFromText(*RichEdit1->document()), FormatOfName(name)));
+    return ReplaceFile(path, ResultFileBytes(OutputDocument(), FormatOfName(name)));
 }
 
 bool TResultAnalized::ReplaceFile(const QString& path, const std::string& bytes) {
@@ -246,7 +326,8 @@ void TResultAnalized::SaveResultPdf() {
     QString name = SuggestedPath(QStringLiteral(".pdf"));
     if (!ResultPlatform().AskPdfName(DialogOwner(), name)) return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
-    if (MayWrite(name)) ReplaceFile(name, PdfFromText(*RichEdit1->document()).toStdString());
+    QTextDocument withAppendix;
+    if (MayWrite(name)) ReplaceFile(name, PdfFromText(OutputText(withAppendix)).toStdString());
 }
 
 void TResultAnalized::PreviewResultDocument() {
@@ -254,7 +335,10 @@ void TResultAnalized::PreviewResultDocument() {
     PreparePrinter(printer);
     const bool printed = ResultPlatform().ShowPrintPreview(
         DialogOwner(), printer,
-        [this](QPrinter& target) { PrintTextDocument(*RichEdit1->document(), target); });
+        [this](QPrinter& target) {
+            QTextDocument withAppendix;
+            PrintTextDocument(OutputText(withAppendix), target);
+        });
     if (!printed) return;
     if (printer.printerState() == QPrinter::Error) {
         ShowError(kPrintFailedMessage);
@@ -288,7 +372,8 @@ TSettings TResultAnalized::PreparePrinter(QPrinter& printer) {
 }
 
 bool TResultAnalized::PrintOn(QPrinter& printer) {
-    PrintTextDocument(*RichEdit1->document(), printer);
+    QTextDocument withAppendix;
+    PrintTextDocument(OutputText(withAppendix), printer);
     if (printer.printerState() != QPrinter::Error) return true;
     ShowError(kPrintFailedMessage);
     return false;

@@ -2,17 +2,25 @@
 // "Результат анализирования": the result document in an editable rich text
 // view, saved as RTF and printed from here or by the main window's Print.
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "explain.h"
+#include "resultdocument.h"
 #include "resultplatform.h"
 #include "secondarywindow.h"
 #include "settings.h"
 
+class QCheckBox;
 class QPrinter;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
+class QTextDocument;
 class QTextEdit;
+class TReasonsPanel;
 
 class TResultAnalized : public TSecondaryWindow {
     Q_OBJECT
@@ -36,10 +44,15 @@ class TResultAnalized : public TSecondaryWindow {
     // dialog. True when it was saved.
     bool SaveBeforeExit();
 
+    // Opens the section of the main window that a sign chosen in the panel
+    // "Обоснование" belongs to, once this window is closed.
+    void SetSectionOpener(std::function<void(int section)> open) { openSection_ = std::move(open); }
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     // The window opens with the beginning of the document in view.
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private slots:
     void SeSkinButton1Click();
@@ -72,6 +85,15 @@ class TResultAnalized : public TSecondaryWindow {
     // Where the dialogs open: this window, or the main window while this one
     // is hidden.
     QWidget* DialogOwner();
+    // The panel "Обоснование" beside the text, or not.
+    void ShowReasons(bool shown);
+    void HighlightParagraph(int paragraph);
+    // What is saved, printed or made into PDF: the text as it stands, with the
+    // appendix when its box is ticked.
+    TResultDocument OutputDocument() const;
+    // The same as rich text: RichEdit1's own document, or `withAppendix`
+    // filled with the text and the appendix.
+    const QTextDocument& OutputText(QTextDocument& withAppendix) const;
 
     QPushButton* SeSkinButton1 = nullptr;
     QPushButton* SeSkinButton2 = nullptr;
@@ -79,6 +101,15 @@ class TResultAnalized : public TSecondaryWindow {
     QPushButton* SavePdfButton = nullptr;
     QPushButton* PreviewButton = nullptr;
     QTextEdit* RichEdit1 = nullptr;
+    QPushButton* ReasonsButton = nullptr;
+    QCheckBox* AppendixBox = nullptr;
+    TReasonsPanel* reasons_ = nullptr;
+    // The explanation of the report shown, and where each of its paragraphs
+    // stands in the text (start and end; -1 when it was not found).
+    std::vector<TRuleExplanation> explanations_;
+    std::vector<std::pair<int, int>> paragraphSpans_;
+    int chosenSection_ = 0;  // 0: none
+    std::function<void(int)> openSection_;
     // The save dialog's name and entry, kept for its next use.
     TSaveChoice saveChoice_;
     // The folder of the last save, empty before the first.

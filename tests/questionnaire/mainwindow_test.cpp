@@ -702,9 +702,10 @@ void MainWindowTest::menus() {
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
     QStringList titles;
     for (QAction* action : bar->actions()) titles << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(titles, (QStringList{"Настройки", "Анализирование", "Выход", "Справка"}));
-    QCOMPARE(bar->actions()[2]->objectName(), QStringLiteral("N7"));
-    QVERIFY(bar->actions()[2]->menu() == nullptr);
+    // The case menu stands beside the menus of the original window, before "Выход".
+    QCOMPARE(titles, (QStringList{"Настройки", "Анализирование", "Случай", "Выход", "Справка"}));
+    QCOMPARE(bar->actions()[3]->objectName(), QStringLiteral("N7"));
+    QVERIFY(bar->actions()[3]->menu() == nullptr);
     const struct {
         const char* Menu;
         QStringList Items;

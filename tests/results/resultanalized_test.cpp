@@ -1,5 +1,6 @@
 #include "resultanalized.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
@@ -11,10 +12,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
+#include "explain.h"
 #include "filesizelimit.h"
 #include "messagelog.h"
 #include "program.h"
@@ -137,6 +141,13 @@ struct Fixture {
     TMessageLog messages;
     std::unique_ptr<TResultAnalized> window;
 };
+
+// The report of these answers built into the window, as an analysis leaves it.
+void BuildFromAnswers(Fixture& f, std::initializer_list<OptionId> answers) {
+    for (OptionId id : answers) f.program.Sheet.Assign(id, true);
+    RunRules(f.program.Sheet, f.program.Subject, f.program.Report);
+    f.window->BuildResultDocument();
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -767,6 +778,94 @@ class TResultAnalizedTest : public QObject {
         f.Click("SeSkinButton1");
         QVERIFY(!f.window->isVisible());
         QVERIFY(f.main.isEnabled());
+    }
+
+    // The panel "Обоснование": hidden when the window opens as it always did;
+    // its button shows it beside the text and hides it again.
+    void reasonsPanelShownOnlyWhenAsked() {
+        Fixture f;
+        BuildFromAnswers(f, {OptionId::RB5_1, OptionId::RB7_1});
+        f.window->Open();
+        auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
+        const QSize plain = f.window->size();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!f.Find<QCheckBox>("AppendixBox")->isChecked());
+        f.Click("ReasonsButton");
+        QVERIFY(panel->isVisible());
+        QVERIFY(f.window->width() > plain.width());
+        QVERIFY(panel->geometry().left() > f.View()->geometry().right());
+        QCOMPARE(f.View()->width(), plain.width() - 10);
+        f.Click("ReasonsButton");
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(f.window->size(), plain);
+    }
+
+    // Every paragraph of the panel selects exactly its own text in the view.
+    void selectingAParagraphHighlightsItsText() {
+        Fixture f;
+        StoreSubject(f.program.Subject, "Петров", "Иван", "", TGender::Male, TPerspective::Self);
+        BuildFromAnswers(f, {OptionId::RB5_1, OptionId::RB7_1, OptionId::RB8_6});
+        auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
+        const std::vector<TRuleExplanation> explained = ExplainReport(f.program.Sheet);
+        QCOMPARE(panel->topLevelItemCount(), int(explained.size()));
+        for (int i = 0; i < panel->topLevelItemCount(); ++i) {
+            panel->setCurrentItem(panel->topLevelItem(i));
+            const QString expected = QString::fromStdString(
+                RuleParagraph(*explained[i].Rule, TTextVariant::SelfMale, "Иван"));
+            QCOMPARE(f.View()->textCursor().selectedText(), expected);
+            QCOMPARE(panel->topLevelItem(i)->childCount(),
+                     int(explained[i].Signs.size() + explained[i].Absences.size()));
+        }
+    }
+
+    // A sign chosen in the panel opens its section once the window closes, once.
+    void aChosenSignOpensItsSectionOnClose() {
+        Fixture f;
+        BuildFromAnswers(f, {OptionId::RB5_1, OptionId::RB7_1});
+        std::vector<int> opened;
+        f.window->SetSectionOpener([&](int section) { opened.push_back(section); });
+        f.window->Open();
+        auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
+        const QList<QTreeWidgetItem*> small = panel->findItems(
+            QStringLiteral("«Мелкий почерк»"), Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(!small.isEmpty());
+        panel->setCurrentItem(small.front());
+        QVERIFY(opened.empty());
+        f.Click("SeSkinButton1");
+        QCOMPARE(opened, std::vector<int>{7});
+        f.window->Open();
+        f.Click("SeSkinButton1");
+        QCOMPARE(opened, std::vector<int>{7});
+    }
+
+    void appendixSavedOnlyWhenTicked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("Unticked") << false;
+        QTest::newRow("Ticked") << true;
+    }
+    void appendixSavedOnlyWhenTicked() {
+        QFETCH(bool, ticked);
+        if (!UnrtfAvailable()) QSKIP("unrtf is not installed");
+        Fixture f;
+        BuildFromAnswers(f, {OptionId::RB8_6});
+        f.window->Open();
+        if (ticked) QTest::mouseClick(f.Find<QCheckBox>("AppendixBox"), Qt::LeftButton);
+        f.SaveAs(QStringLiteral("итог"), 2);
+        const std::optional<TReadBack> read =
+            ReadWithUnrtf(f.Path(QStringLiteral("итог.rtf")).toStdString());
+        QVERIFY(read);
+        const TReadBack& back = *read;
+        const std::u32string title = U"Признаки почерка и выводы";
+        QCOMPARE(std::ranges::count(back.Paragraphs, title), ticked ? 1 : 0);
+        QCOMPARE(std::ranges::count(back.Bold, title), ticked ? 1 : 0);
+        // The sign of 8.6 and 8.7, each below its paragraph's heading.
+        QCOMPARE(std::ranges::count_if(back.Paragraphs,
+                                       [](const std::u32string& p) {
+                                           return p.ends_with(U"Написание Ё: «Кружки над буквой»");
+                                       }),
+                 ticked ? 2 : 0);
+        // The view keeps only the report.
+        QVERIFY(!f.View()->toPlainText().contains(QStringLiteral("Признаки почерка")));
     }
 };
 
