@@ -44,7 +44,7 @@ TCaseCommands::TCaseCommands(TProgram& program, QWidget* window, TCaseView view,
 TCaseCommands::~TCaseCommands() = default;
 
 void TCaseCommands::CreateMenu(QMenuBar* bar, QAction* before) {
-    auto* menu = new QMenu(QStringLiteral("&Случай"), bar);
+    auto* menu = new QMenu(QStringLiteral("С&лучай"), bar);
     menu->setObjectName(QStringLiteral("CaseMenu"));
     bar->insertMenu(before, menu);
     auto item = [menu](const char* name, const QString& caption) {
@@ -79,9 +79,15 @@ void TCaseCommands::FillRecentMenu() {
         recentMenu_->removeAction(action);
         action->deleteLater();
     }
+    int number = 0;
     for (const std::string& path : recent_.Paths()) {
         const QString file = Utf8(path);
-        QAction* action = new QAction(file, recentMenu_);
+        // "&1" to "&9", then "1&0"; an ampersand of the name is shown as one.
+        const QString digits = QString::number(++number);
+        const QString caption = digits.left(digits.size() - 1) + QLatin1Char('&') +
+                                digits.right(1) + QLatin1Char(' ') +
+                                QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = new QAction(caption, recentMenu_);
         recentMenu_->addAction(action);
         connect(action, &QAction::triggered, this, [this, file] {
             if (MayDiscard()) Open(file);

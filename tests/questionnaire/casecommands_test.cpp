@@ -40,12 +40,10 @@ class CaseCommandsTest : public QObject {
     void menuSitsBeforeExitWithItsShortcuts() {
         TMainFormFixture f;
         const QList<QAction*> bar = f.Form->menuBar()->actions();
-        const auto at = [&](const QString& text) {
-            for (int i = 0; i < bar.size(); ++i)
-                if (bar[i]->text() == text) return i;
-            return -1;
-        };
-        QCOMPARE(at(QStringLiteral("&Случай")) + 1, at(QStringLiteral("Выход")));
+        const auto at = [&](QAction* action) { return bar.indexOf(action); };
+        QMenu* menu = f.Find<QMenu>(QStringLiteral("CaseMenu"));
+        QVERIFY(at(menu->menuAction()) >= 0);
+        QCOMPARE(at(menu->menuAction()) + 1, at(Action(f, "N7")));
         QCOMPARE(Action(f, "CaseOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(Action(f, "CaseSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QVERIFY(!f.Find<QMenu>(QStringLiteral("CaseRecent"))->isEnabled());
@@ -98,7 +96,7 @@ class CaseCommandsTest : public QObject {
         QVERIFY(!g.Form->Cases().HasUnsavedChanges());
         const QList<QAction*> recent = g.Find<QMenu>(QStringLiteral("CaseRecent"))->actions();
         QCOMPARE(recent.size(), 1);  // saved, then opened: one file, once
-        QCOMPARE(recent.front()->text(), path);
+        QCOMPARE(recent.front()->text(), QStringLiteral("&1 ") + path);
     }
 
     void damagedFileIsRefusedAndChangesNothing() {
