@@ -28,13 +28,20 @@ for file in bin/Veltra bin/veltra-report "$lib/libveltan.so" "$lib/libparsek.so"
     share/veltra/Example/0432.bmp share/veltra/NameM.sps share/veltra/NameW.sps \
     share/veltra/SurNameM.sps share/veltra/SurNameW.sps \
     share/applications/org.veltra.Veltra.desktop share/metainfo/org.veltra.Veltra.metainfo.xml \
-    share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg; do
+    share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg share/mime/packages/org.veltra.Veltra.xml; do
     expect "installed $file" test -f "$prefix/$file"
 done
 
 expect "the desktop's icon is the program's own" cmp \
     "$prefix/share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg" "$source/icons/veltra.svg"
 expect "desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.veltra.Veltra.desktop"
+# A case file is of the program's type and opens with the program.
+mime="$tmp/mime"
+cp -r "$prefix/share/mime" "$mime"
+expect "the case type is read by the desktop" update-mime-database "$mime"
+expect "a .veltra file is a case" grep -qx 'application/x-veltra-case:\*\.veltra' "$mime/globs"
+expect "the desktop entry opens cases" grep -qx 'MimeType=application/x-veltra-case;' \
+    "$prefix/share/applications/org.veltra.Veltra.desktop"
 expect "metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/org.veltra.Veltra.metainfo.xml"
 
 # The tools run from the installation, the example host with the module

@@ -13,7 +13,8 @@ failed=0
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Veltra ./usr/bin/veltra-report ./usr/share/applications/org.veltra.Veltra.desktop \
     ./usr/share/metainfo/org.veltra.Veltra.metainfo.xml ./usr/share/veltra/Example/0101.bmp \
-    ./usr/share/veltra/NameW.sps ./usr/share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg; do
+    ./usr/share/veltra/NameW.sps ./usr/share/icons/hicolor/scalable/apps/org.veltra.Veltra.svg \
+    ./usr/share/mime/packages/org.veltra.Veltra.xml; do
     if ! grep -qF " $file" <<<"$contents"; then
         echo "FAILED: the package holds $file"
         failed=1
