@@ -26,6 +26,17 @@ T& FirstUse(T*& window, Arguments&&... arguments) {
     return *window;
 }
 
+// The result window, created on first use; a sign chosen in its panel
+// "Обоснование" opens that section of the main window.
+TResultAnalized& ResultWindow(TProgram& program, TWindows& windows) {
+    if (windows.ResultAnalized == nullptr) {
+        FirstUse(windows.ResultAnalized, program).SetSectionOpener([&windows](int section) {
+            windows.MainForm->ShowSection(section);
+        });
+    }
+    return *windows.ResultAnalized;
+}
+
 // The program's result window, created when a command first needs it.
 class TProgramResults : public TResultCommands {
   public:
@@ -37,14 +48,7 @@ class TProgramResults : public TResultCommands {
     void PreviewResultDocument() override { Window().PreviewResultDocument(); }
 
   private:
-    TResultAnalized& Window() {
-        if (windows_.ResultAnalized != nullptr) return *windows_.ResultAnalized;
-        TResultAnalized& window = FirstUse(windows_.ResultAnalized, program_);
-        // A sign chosen in the panel "Обоснование" opens its section.
-        window.SetSectionOpener(
-            [form = windows_.MainForm](int section) { form->ShowSection(section); });
-        return window;
-    }
+    TResultAnalized& Window() { return ResultWindow(program_, windows_); }
 
     TProgram& program_;
     TWindows& windows_;
@@ -84,9 +88,8 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const std::string& c
     // Closing the main window ends the program, after the exit questions the
     // settings ask for.
     windows.Started->EndWithMainWindow(form, [&program, &windows] {
-        return MayEndProgram(program.Settings->CurrentSettings(), program.ResultUnsaved, [&] {
-            return FirstUse(windows.ResultAnalized, program).SaveBeforeExit();
-        });
+        return MayEndProgram(program.Settings->CurrentSettings(), program.ResultUnsaved,
+                             [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
 
     // "Veltra FILE": the case opens once the start-up is back in the event loop.
