@@ -333,9 +333,8 @@ void TResultAnalized::SaveResultPdf() {
 void TResultAnalized::PreviewResultDocument() {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
-    const bool printed = ResultPlatform().ShowPrintPreview(
-        DialogOwner(), printer,
-        [this](QPrinter& target) {
+    const bool printed =
+        ResultPlatform().ShowPrintPreview(DialogOwner(), printer, [this](QPrinter& target) {
             QTextDocument withAppendix;
             PrintTextDocument(OutputText(withAppendix), target);
         });

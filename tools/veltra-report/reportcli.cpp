@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--case FILE]\n"
-    "                     [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] OPTION_ID...";
+    "                     [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] "
+    "OPTION_ID...";
 
 enum class TFileKind { Rtf, Text, Pdf };
 
