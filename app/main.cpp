@@ -1,8 +1,10 @@
 // Veltra: start-up. The start window is shown for the configured delay and
 // hands over to the main window; closing the main window ends the program.
-// "Veltra FILE" opens the case file FILE at once.
+// "Veltra FILE" opens the case file FILE at once; "Veltra --sample FILE"
+// opens FILE in the sample window beside the main window.
 
 #include "application.h"
+#include "commandline.h"
 #include "program.h"
 #include "safefile.h"
 #include "started.h"
@@ -13,8 +15,7 @@ int main(int argc, char** argv) {
     TVeltraApplication application(argc, argv);
     TProgram program;
     TWindows windows;
-    const QStringList arguments = application.arguments();
-    CreateWindows(program, windows, arguments.size() > 1 ? arguments.at(1).toStdString() : "");
+    CreateWindows(program, windows, ParseCommandLine(application.arguments()));
     windows.Started->show();
     return application.exec();
 }

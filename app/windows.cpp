@@ -1,17 +1,20 @@
 #include "windows.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <memory>
 
 #include "aboutprogramm.h"
 #include "analiz.h"
 #include "casecommands.h"
+#include "examplebox.h"
 #include "exitquestions.h"
 #include "infochel.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "program.h"
 #include "resultanalized.h"
+#include "samplewindow.h"
 #include "sovmest.h"
 #include "started.h"
 #include "viewexample.h"
@@ -54,9 +57,64 @@ class TProgramResults : public TResultCommands {
     TWindows& windows_;
 };
 
+// Runs `action` once `window` has been shown for the first time.
+void WhenFirstShown(QWidget* window, std::function<void()> action) {
+    class TFirstShow : public QObject {
+      public:
+        TFirstShow(QWidget* window, std::function<void()> action)
+            : QObject(window), action_(std::move(action)) {
+            window->installEventFilter(this);
+        }
+
+      protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                QTimer::singleShot(0, parent(), std::move(action_));
+                deleteLater();
+            }
+            return false;
+        }
+
+      private:
+        std::function<void()> action_;
+    };
+    new TFirstShow(window, std::move(action));
+}
+
+// The sample window, made when it is first opened; its measurements mark
+// options in the main window.
+TSampleWindow& SampleWindow(TWindows& windows) {
+    return FirstUse(windows.Sample,
+                    TSampleLinks{.Suggest = [form = windows.MainForm](
+                                                int section, const std::vector<OptionId>& options) {
+                        form->SuggestOptions(section, options);
+                    }});
+}
+
+// The sample window beside the main window: the option the user points at
+// there is its comparison.
+void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
+    TMainForm* form = windows.MainForm;
+    form->SetOptionPointedAt([&program, &windows](OptionId id) {
+        if (windows.Sample == nullptr || !windows.Sample->isVisible()) return;
+        const TOptionInfo& option = catalogue::Option(id);
+        windows.Sample->ShowExample(
+            QString::fromUtf8(option.Caption.data(), option.Caption.size()),
+            option.ExampleCode.empty()
+                ? QString()
+                : ExampleFilePath(program.Dirs.Examples, option.ExampleCode));
+    });
+    if (!commandLine.SampleFile.isEmpty())
+        WhenFirstShown(form, [&windows, file = commandLine.SampleFile] {
+            TSampleWindow& window = SampleWindow(windows);
+            window.Open(windows.MainForm);
+            window.LoadFile(file);
+        });
+}
+
 // The main window and its links to the other windows; runs behind the shown
 // start window.
-void CreateMainWindow(TProgram& program, TWindows& windows, const std::string& caseFile) {
+void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
     auto* form = new TMainForm(program, std::make_unique<TProgramResults>(program, windows));
     windows.MainForm = form;
     program.MainWindow = form;
@@ -83,7 +141,9 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const std::string& c
                     .RunAnalysis(program.Sheet, program.Subject, program.Report, host);
             },
         .FillSubjectAndWait = [subjectWindow] { subjectWindow().OpenAndWait(); },
+        .OpenSample = [&windows] { SampleWindow(windows).Open(windows.MainForm); },
     });
+    WireSampleWindow(program, windows, commandLine);
 
     // Closing the main window ends the program, after the exit questions the
     // settings ask for.
@@ -93,14 +153,14 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const std::string& c
     });
 
     // "Veltra FILE": the case opens once the start-up is back in the event loop.
-    if (!caseFile.empty())
-        QTimer::singleShot(
-            0, form, [form, file = QString::fromStdString(caseFile)] { form->Cases().Open(file); });
+    if (!commandLine.CaseFile.isEmpty())
+        QTimer::singleShot(0, form,
+                           [form, file = commandLine.CaseFile] { form->Cases().Open(file); });
 }
 
 }  // namespace
 
-void CreateWindows(TProgram& program, TWindows& windows, std::string caseFile) {
+void CreateWindows(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
     // 1. The start window; it computes ProgramDir.
     windows.Started = new TStarted(program);
 
@@ -109,7 +169,6 @@ void CreateWindows(TProgram& program, TWindows& windows, std::string caseFile) {
     program.Settings = windows.Options;
 
     // 3. The main window, behind the start window once that shows.
-    windows.Started->PrepareBehind([&program, &windows, caseFile = std::move(caseFile)] {
-        CreateMainWindow(program, windows, caseFile);
-    });
+    windows.Started->PrepareBehind(
+        [&program, &windows, commandLine] { CreateMainWindow(program, windows, commandLine); });
 }

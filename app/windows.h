@@ -2,7 +2,7 @@
 // Creates every window of the program once and wires them together. This is
 // the only place that knows every window.
 
-#include <string>
+#include "commandline.h"
 
 struct TProgram;
 class TStarted;
@@ -14,6 +14,7 @@ class TSovmest;
 class TAnaliz;
 class TResultAnalized;
 class TViewExample;
+class TSampleWindow;
 
 // The windows of the program, each null until it is created; they live until
 // the program ends.
@@ -27,6 +28,7 @@ struct TWindows {
     TAnaliz* Analiz = nullptr;
     TResultAnalized* ResultAnalized = nullptr;
     TViewExample* ViewExample = nullptr;
+    TSampleWindow* Sample = nullptr;
 };
 
 // Creates the start window, which finds the program's folders, and then the
@@ -34,6 +36,6 @@ struct TWindows {
 // delay; nothing is shown yet. The main window is built behind the start
 // window once that shows, and every other window when it is first opened.
 // `windows` must live as long as the windows do: their links reach each
-// other through it.
-// A non-empty caseFile is opened in the main window once that is built.
-void CreateWindows(TProgram& program, TWindows& windows, std::string caseFile = {});
+// other through it. What `commandLine` asks for (a case, a sample) is opened
+// once the main window is built.
+void CreateWindows(TProgram& program, TWindows& windows, const TCommandLine& commandLine = {});

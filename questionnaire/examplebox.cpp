@@ -44,6 +44,11 @@ void TClickableLabel::paintEvent(QPaintEvent* event) {
     PaintFocusFrame(*this);
 }
 
+QString ExampleFilePath(const std::string& examplesDir, std::string_view code) {
+    return QString::fromStdString(examplesDir) + QString::fromUtf8(code.data(), code.size()) +
+           QStringLiteral(".bmp");
+}
+
 TExampleFile ReadExampleFile(const QString& path) {
     if (!QFileInfo(path).isFile()) return {};
     // Only a bitmap is an example; whatever else stands under the name counts

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <string>
+#include <string_view>
 
 // A label that answers a left click released over it, and Space or Enter
 // when it is given the focus.
@@ -37,6 +39,10 @@ struct TExampleFile {
     TState State = TState::Missing;
     QPixmap Picture;  // only when readable; one logical pixel a pixel
 };
+
+// The example file of `code` in the examples folder `examplesDir` (which
+// ends with a separator).
+QString ExampleFilePath(const std::string& examplesDir, std::string_view code);
 
 // Reads a bitmap file; its existence is tested anew on every call.
 TExampleFile ReadExampleFile(const QString& path);

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 
 #include "artwork.h"
@@ -50,6 +51,9 @@ const QColor kLightBlue(166, 202, 240);
 const QColor kGreen(0, 128, 0);
 const QColor kPink(255, 128, 205);
 const QColor kHeadingBlue(0, 83, 208);
+// The mark of an option that a measurement of the sample points at.
+const QColor kSuggested(255, 232, 128);
+const QString kSuggestedText = QStringLiteral("на него указывает измерение образца");
 
 // The client area and its parts.
 constexpr int kClientWidth = 810;
@@ -353,8 +357,11 @@ TSectionPanel& TMainForm::Panel(int section) {
         previous = control;
     }
     for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
-        options_[IndexOf(option.Option)] = panel->findChild<QAbstractButton*>(Utf8(option.Id));
+        QAbstractButton* button = panel->findChild<QAbstractButton*>(Utf8(option.Id));
+        options_[IndexOf(option.Option)] = button;
+        button->installEventFilter(this);
         OptionChanged(option.Option);
+        ShowSuggestion(option.Option);
     }
     return *panel;
 }
@@ -391,6 +398,12 @@ void TMainForm::createMenus() {
     N9->addSeparator();
     SavePdfItem = action(N9, "SavePdfItem", QStringLiteral("Сохранить &в PDF"));
     PreviewItem = action(N9, "PreviewItem", QStringLiteral("&Предварительный просмотр печати"));
+    N9->addSeparator();
+    SampleItem = action(N9, "SampleItem", QStringLiteral("&Образец тестируемого"));
+    SampleItem->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(SampleItem, &QAction::triggered, this, Reporting([this] {
+                if (links_.OpenSample) links_.OpenSample();
+            }));
     // The default item of the menu is shown in bold.
     QFont bold = N11->font();
     bold.setBold(true);
@@ -453,6 +466,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 // The section list and navigation.
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The option under the mouse or the keyboard focus, for the comparison
+    // with the sample.
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) && optionPointed_) {
+        if (auto id = catalogue::FindOption(watched->objectName().toStdString());
+            id && options_[IndexOf(*id)] == watched) {
+            ReportErrors([this, id] { optionPointed_(*id); });
+        }
+    }
     // Before any section is open, the first Down (or Up) opens section 1
     // rather than stepping past it.
     if (watched == ListView1 && event->type() == QEvent::KeyPress && selected_ == 0) {
@@ -549,8 +570,31 @@ void TMainForm::ShowExample(std::string_view code) {
     if (section < 1 || section > catalogue::kSectionCount) return;
     TExampleBox* box = Panel(section).ExampleBox();
     if (box == nullptr) return;
-    box->ShowExample(QString::fromStdString(program_.Dirs.Examples) + Utf8(code) +
-                     QStringLiteral(".bmp"));
+    box->ShowExample(ExampleFilePath(program_.Dirs.Examples, code));
+}
+
+// The measurements of the sample.
+
+void TMainForm::SuggestOptions(int section, const std::vector<OptionId>& options) {
+    for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
+        suggested_[IndexOf(option.Option)] =
+            std::find(options.begin(), options.end(), option.Option) != options.end();
+        ShowSuggestion(option.Option);
+    }
+}
+
+void TMainForm::ShowSuggestion(OptionId id) {
+    QAbstractButton* button = options_[IndexOf(id)];
+    if (button == nullptr) return;  // its panel is not built yet
+    const bool suggested = suggested_[IndexOf(id)];
+    button->setAutoFillBackground(suggested);
+    if (suggested) Paint(button, QPalette::Window, kSuggested);
+    button->setToolTip(suggested ? kSuggestedText : QString());
+    button->setAccessibleDescription(suggested ? kSuggestedText : QString());
+}
+
+void TMainForm::SetOptionPointedAt(std::function<void(OptionId)> pointed) {
+    optionPointed_ = std::move(pointed);
 }
 
 void TMainForm::OpenExampleViewer(int section, const QString& path) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "analiz.h"
 #include "answersheet.h"
@@ -55,6 +56,8 @@ struct TMainFormLinks {
     std::function<void(TAnalysisHost& host)> RunAnalysis;
     // The subject window, returning once it has closed.
     std::function<void()> FillSubjectAndWait;
+    // The window of the subject's own handwriting sample, beside this one.
+    std::function<void()> OpenSample;
 };
 
 enum class TIndicatorColour { LightBlue, Green, Pink };
@@ -100,6 +103,16 @@ class TMainForm : public QMainWindow,
     // Shows the example with this code in the example box of its section.
     void ShowExample(std::string_view code);
 
+    // Marks `options` of `section` as what a measurement of the sample points
+    // at, and unmarks the other options of the section. A mark only shows:
+    // it never checks an option.
+    void SuggestOptions(int section, const std::vector<OptionId>& options);
+    bool IsSuggested(OptionId id) const { return suggested_[IndexOf(id)]; }
+
+    // `pointed` is told of every option that the mouse enters or the
+    // keyboard focus reaches.
+    void SetOptionPointedAt(std::function<void(OptionId)> pointed);
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +155,7 @@ class TMainForm : public QMainWindow,
     void RefreshSectionView();
     void SelectSection(int section);
     void OpenExampleViewer(int section, const QString& path);
+    void ShowSuggestion(OptionId id);
     void RunAnalysis();
     // The analysis that View and Print run first when their setting is on.
     void RunAnalysisFirstIf(bool analyseFirst);
@@ -169,12 +183,15 @@ class TMainForm : public QMainWindow,
     QWidget* panelArea_ = nullptr;
     std::array<TSectionPanel*, catalogue::kSectionCount> panels_{};
     std::array<QAbstractButton*, catalogue::kOptionCount> options_{};
+    std::array<bool, catalogue::kOptionCount> suggested_{};
+    std::function<void(OptionId)> optionPointed_;
     QAction* N11 = nullptr;
     QAction* N21 = nullptr;
     QAction* N31 = nullptr;
     QAction* N41 = nullptr;
     QAction* SavePdfItem = nullptr;
     QAction* PreviewItem = nullptr;
+    QAction* SampleItem = nullptr;
     QAction* N7 = nullptr;
     bool placed_ = false;
     // The user declined to fill in the subject before a run; not asked again.

@@ -15,6 +15,7 @@
 #include "options.h"
 #include "program.h"
 #include "resultanalized.h"
+#include "samplewindow.h"
 #include "sovmest.h"
 #include "viewexample.h"
 
@@ -29,7 +30,7 @@ class TNoResults : public TResultCommands {
 
 struct TWindowsUnderTest {
     static constexpr const char* kNames[] = {"MainWindow",    "Settings", "Subject", "About",
-                                             "Compatibility", "Result",   "Viewer"};
+                                             "Compatibility", "Result",   "Viewer",  "Sample"};
 
     TWindowsUnderTest() {
         program.ProgramDir = dir.path().toStdString() + "/";
@@ -42,6 +43,7 @@ struct TWindowsUnderTest {
         sovmest = std::make_unique<TSovmest>(program);
         result = std::make_unique<TResultAnalized>(program);
         viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
+        sample = std::make_unique<TSampleWindow>(TSampleLinks{});
         main->show();
     }
 
@@ -50,7 +52,7 @@ struct TWindowsUnderTest {
             {"MainWindow", main.get()},       {"Settings", options.get()},
             {"Subject", subject.get()},       {"About", about.get()},
             {"Compatibility", sovmest.get()}, {"Result", result.get()},
-            {"Viewer", viewer.get()},
+            {"Viewer", viewer.get()},         {"Sample", sample.get()},
         };
         return windows.at(name);
     }
@@ -63,6 +65,8 @@ struct TWindowsUnderTest {
             const QString path = dir.filePath(QStringLiteral("0101.bmp"));
             QVERIFY(picture.save(path, "BMP"));
             QVERIFY(viewer->OpenExampleViewer(path));
+        } else if (name == QLatin1String("Sample")) {
+            sample->Open();
         } else {
             static_cast<TSecondaryWindow*>(Window(name))->Open();
         }
@@ -79,4 +83,5 @@ struct TWindowsUnderTest {
     std::unique_ptr<TSovmest> sovmest;
     std::unique_ptr<TResultAnalized> result;
     std::unique_ptr<TViewExample> viewer;
+    std::unique_ptr<TSampleWindow> sample;
 };

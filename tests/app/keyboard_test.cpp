@@ -68,6 +68,7 @@ class KeyboardTest : public QObject {
     void deadLinksLookPlain();
     void pressOnMainWindowBringsSecondaryBack();
     void secondaryWindowNotMinimised();
+    void sampleWindowLeavesMainWindowUsable();
 };
 
 void KeyboardTest::mnemonics_data() {
@@ -254,6 +255,21 @@ void KeyboardTest::secondaryWindowNotMinimised() {
     windows.options->showMinimized();
     QTRY_VERIFY(!windows.options->isMinimized());
     QVERIFY(windows.options->isVisible());
+}
+
+// The sample window stays open beside the main window, which stays usable;
+// Escape closes it.
+void KeyboardTest::sampleWindowLeavesMainWindowUsable() {
+    TWindowsUnderTest windows;
+    windows.Open(QStringLiteral("Sample"));
+    QVERIFY(QTest::qWaitForWindowActive(windows.sample.get()));
+    QVERIFY(windows.main->isEnabled());
+    QTest::mouseClick(windows.main->findChild<QPushButton*>(QStringLiteral("SeSkinButton4")),
+                      Qt::LeftButton);
+    QVERIFY(windows.sample->isVisible());
+    QTest::keyClick(windows.sample.get(), Qt::Key_Escape);
+    QVERIFY(!windows.sample->isVisible());
+    QVERIFY(windows.main->isEnabled());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "program.h"
 #include "resultanalized.h"
 #include "resultplatform.h"
+#include "samplewindow.h"
 #include "sovmest.h"
 #include "started.h"
 #include "windows.h"
@@ -129,6 +132,7 @@ class StartupTest : public QObject {
     void exitQuestions_data();
     void exitQuestions();
     void caseFileGivenAtStartOpens();
+    void sampleFromCommandLine();
 };
 
 // No delay, the subject window at start and the exit question on: the
@@ -300,13 +304,51 @@ void StartupTest::caseFileGivenAtStartOpens() {
            R"("gender":"female","perspective":"other"}})";
     TProgram program;
     TWindows windows;
-    CreateWindows(program, windows, path);
+    CreateWindows(program, windows, ParseCommandLine({"Veltra", QString::fromStdString(path)}));
     windows.Started->show();
     QCOMPARE(RunUntil([&] { return MainWindowShown(program) && program.Sheet[OptionId::RB5_1]; }),
              2);
     QVERIFY(log.Shown.empty());
     QVERIFY(program.MainWindow->windowTitle().contains(QStringLiteral("Петрова Анна")));
     QCOMPARE(program.Subject.Gender, TGender::Female);
+
+    QTimer::singleShot(0, program.MainWindow, &QWidget::close);
+    QCOMPARE(RunUntil([] { return false; }), 0);
+}
+
+// "Veltra --sample FILE": the sample window opens with the file beside the
+// main window, which stays usable and tells it the option pointed at.
+void StartupTest::sampleFromCommandLine() {
+    TOptionsFile options(std::string{'3', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
+    TMessageLog log;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("scan.png"));
+    QImage scan(80, 60, QImage::Format_RGB32);
+    scan.fill(Qt::white);
+    QVERIFY(scan.save(file));
+    TProgram program;
+    TWindows windows;
+    CreateWindows(program, windows, ParseCommandLine({"Veltra", "--sample", file}));
+    windows.Started->show();
+    QCOMPARE(RunUntil([&] { return windows.Sample != nullptr && windows.Sample->isVisible(); }), 2);
+    QVERIFY(windows.Sample->HasSample());
+    QVERIFY(program.MainWindow->isEnabled());
+    QVERIFY(log.Shown.empty());
+
+    // The menu item opens the same window.
+    windows.Sample->close();
+    program.MainWindow->findChild<QAction*>(QStringLiteral("SampleItem"))->trigger();
+    QVERIFY(windows.Sample->isVisible() && windows.Sample->HasSample());
+    QVERIFY(program.MainWindow->isEnabled());
+
+    // The option under the mouse in the main window is compared.
+    auto* form = static_cast<TMainForm*>(program.MainWindow);
+    form->ShowExample("0101");  // builds the panel of section 1
+    auto* option = form->findChild<QWidget*>(QStringLiteral("RB1_4"));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), option->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(option, &enter);
+    QCOMPARE(windows.Sample->findChild<QLabel*>(QStringLiteral("ExampleCaption"))->text(),
+             QStringLiteral("Сильный наклон вправо"));
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);

@@ -26,6 +26,7 @@ FLOORS = [
     (1, "subject_model",       "subject",       False),
     (2, "engine_model",        "engine",        False),
     (2, "cases_model",         "cases",         False),
+    (2, "sample_model",        "sample",        False),
     (3, "results_model",       "results",       False),
     (4, "toolkit",             "toolkit",       True),   # what every window uses
     (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report
@@ -33,6 +34,7 @@ FLOORS = [
     (6, "questionnaire_ui",    "questionnaire", True),
     (6, "subject_ui",          "subject",       True),
     (6, "results_ui",          "results",       True),
+    (6, "sample_ui",           "sample",        True),
     (7, "app_ui",              "app",           True),   # the shell's own windows
     (8, "Veltra",              "app",           True),   # the program: knows every window
 ]

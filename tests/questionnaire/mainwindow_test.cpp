@@ -86,6 +86,9 @@ class MainWindowTest : public QObject {
     void subjectQuestionBeforeRun();
     void pdfAndPreviewFromTheMenu_data();
     void pdfAndPreviewFromTheMenu();
+    void sampleFromMenuAndKey();
+    void suggestionsMarkWithoutChecking();
+    void optionPointedAt();
 };
 
 void MainWindowTest::startState() {
@@ -714,7 +717,8 @@ void MainWindowTest::menus() {
         {"N9",
          {"N11 Шаг 1: Заполнение информации", "N21 Шаг 2: Проверка заполнения параметров",
           "N31 Шаг 3: Анализирование почерка", "N41 Шаг 4: Просмотр или печать результата", " ",
-          "SavePdfItem Сохранить в PDF", "PreviewItem Предварительный просмотр печати"}},
+          "SavePdfItem Сохранить в PDF", "PreviewItem Предварительный просмотр печати", " ",
+          "SampleItem Образец тестируемого"}},
         {"N8", {"N10 О программе", "N12 ", "N13 Совместимость с Windows"}},
     };
     for (const auto& menu : menus) {
@@ -885,6 +889,62 @@ void MainWindowTest::pdfAndPreviewFromTheMenu() {
     QCOMPARE(window.Results->SavedPdf, int{item == "SavePdfItem"});
     QCOMPARE(window.Results->Previewed, int{item == "PreviewItem"});
     QCOMPARE(window.Results->Printed, 0);
+}
+
+void MainWindowTest::sampleFromMenuAndKey() {
+    TMainFormFixture window;
+    int opened = 0;
+    TMainFormLinks links;
+    links.OpenSample = [&opened] { ++opened; };
+    window.Form->SetLinks(std::move(links));
+    window.Find<QAction>(QStringLiteral("SampleItem"))->trigger();
+    QApplication::setActiveWindow(window.Form.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
+    QTest::keyClick(window.Form.get(), Qt::Key_F4);
+    QCOMPARE(opened, 2);
+}
+
+// A measurement of the sample marks options, in a panel built later too, and
+// moves the mark within its section; nothing is checked or touched.
+void MainWindowTest::suggestionsMarkWithoutChecking() {
+    TMainFormFixture window;
+    window.Form->SuggestOptions(1, {OptionId::RB1_3});
+    window.Form->SuggestOptions(7, {OptionId::RB7_4, OptionId::RB7_5});
+    window.OpenSection(1);
+    auto marked = [&](const char* id) {
+        QAbstractButton* option = window.Option(QString::fromLatin1(id));
+        return option->autoFillBackground() && !option->accessibleDescription().isEmpty();
+    };
+    QVERIFY(marked("RB1_3"));
+    QVERIFY(!marked("RB1_4"));
+    window.Form->SuggestOptions(1, {OptionId::RB1_4});
+    QVERIFY(!marked("RB1_3"));
+    QVERIFY(marked("RB1_4"));
+    window.OpenSection(7);
+    QVERIFY(marked("RB7_4") && marked("RB7_5") && !marked("RB7_3"));
+    window.Form->SuggestOptions(7, {});
+    QVERIFY(!marked("RB7_4") && !window.Form->IsSuggested(OptionId::RB7_5));
+    QVERIFY(window.Form->IsSuggested(OptionId::RB1_4));
+
+    for (const TOptionInfo& option : catalogue::Options())
+        QVERIFY(!window.program.Sheet.IsChecked(option.Option));
+    for (int section : {1, 7}) QVERIFY(!window.program.Sheet.IsSectionTouched(section));
+}
+
+// The option under the mouse or the keyboard focus is told, once for each
+// time it is reached; other widgets are not.
+void MainWindowTest::optionPointedAt() {
+    TMainFormFixture window;
+    std::vector<OptionId> pointed;
+    window.Form->SetOptionPointedAt([&pointed](OptionId id) { pointed.push_back(id); });
+    window.OpenSection(2);
+    QWidget* rising = window.Option(QStringLiteral("RB2_2"));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), rising->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(rising, &enter);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window.Option(QStringLiteral("RB2_4")), &focus);
+    QApplication::sendEvent(window.List(), &focus);
+    QCOMPARE(pointed, (std::vector<OptionId>{OptionId::RB2_2, OptionId::RB2_4}));
 }
 
 QTEST_MAIN(MainWindowTest)
