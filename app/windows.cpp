@@ -104,6 +104,22 @@ void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& 
                 ? QString()
                 : ExampleFilePath(program.Dirs.Examples, option.ExampleCode));
     });
+    // The sample belongs to the case: saved with it, restored when one is
+    // opened, and gone with "Новый случай".
+    form->Cases().SetSample({
+        .Current =
+            [&windows] {
+                return windows.Sample != nullptr ? windows.Sample->SamplePng().toStdString()
+                                                 : std::string();
+            },
+        .Restore =
+            [&windows](const std::string& png) {
+                if (!png.empty())
+                    return SampleWindow(windows).SetSamplePng(QByteArray::fromStdString(png));
+                if (windows.Sample != nullptr) windows.Sample->ClearSample();
+                return true;
+            },
+    });
     if (!commandLine.SampleFile.isEmpty())
         WhenFirstShown(form, [&windows, file = commandLine.SampleFile] {
             TSampleWindow& window = SampleWindow(windows);

@@ -103,6 +103,7 @@ TCase TCaseCommands::CurrentCase() const {
     else
         current.Subject.reset();
     CaptureAnswers(program_.Sheet, current);
+    if (sample_.Current) current.Sample = sample_.Current();
     return current;
 }
 
@@ -132,6 +133,12 @@ bool TCaseCommands::Open(const QString& path) {
     case_ = *read.Case;
     path_ = file;
     RestoreAnswers(case_, program_.Sheet);
+    if (sample_.Restore && !sample_.Restore(case_.Sample)) {
+        case_.Sample.clear();
+        ShowError(QStringLiteral("Образец почерка в случае «%1» не удалось прочитать: случай "
+                                 "открыт без образца.")
+                      .arg(path));
+    }
     subjectConfirmed_ = case_.Subject.has_value();
     if (case_.Subject) {
         program_.Subject = *case_.Subject;
@@ -169,6 +176,7 @@ void TCaseCommands::New() {
     case_ = TCase{};
     path_.clear();
     RestoreAnswers(case_, program_.Sheet);
+    if (sample_.Restore) sample_.Restore({});
     if (subjectConfirmed_) {
         subjectConfirmed_ = false;
         program_.Subject = TSubject{};

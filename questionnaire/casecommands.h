@@ -26,6 +26,15 @@ struct TCaseView {
     std::function<void()> SubjectCleared;
 };
 
+// The handwriting sample of the case, which the sample window keeps.
+struct TCaseSample {
+    // The sample as PNG bytes; empty: none.
+    std::function<std::string()> Current;
+    // Puts the sample of an opened case in place, or none for empty bytes;
+    // false when the bytes are no picture.
+    std::function<bool(const std::string& png)> Restore;
+};
+
 class TCaseCommands : public QObject {
     Q_OBJECT
   public:
@@ -61,6 +70,10 @@ class TCaseCommands : public QObject {
 
     const TCase& Case() const { return case_; }
 
+    // Where the sample of the case is; without it a case keeps the sample it
+    // was opened with.
+    void SetSample(TCaseSample sample) { sample_ = std::move(sample); }
+
   private:
     TCase CurrentCase() const;
     std::string Snapshot() const;
@@ -78,5 +91,6 @@ class TCaseCommands : public QObject {
     bool subjectConfirmed_ = false;
     TFileChooser chooseFile_;
     TNotesEditor editNotes_;
+    TCaseSample sample_;
     QMenu* recentMenu_ = nullptr;
 };

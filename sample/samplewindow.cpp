@@ -478,23 +478,26 @@ bool TSampleWindow::PasteFromClipboard() {
 }
 
 QByteArray TSampleWindow::SamplePng() const {
-    QByteArray png;
-    if (original_.isNull()) return png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    original_.save(&buffer, "PNG");
-    return png;
+    // A large scan takes seconds to encode: once for each picture.
+    if (png_.isEmpty() && !original_.isNull()) {
+        QBuffer buffer(&png_);
+        buffer.open(QIODevice::WriteOnly);
+        original_.save(&buffer, "PNG");
+    }
+    return png_;
 }
 
 bool TSampleWindow::SetSamplePng(const QByteArray& png) {
     const QImage image = QImage::fromData(png, "PNG");
     if (image.isNull()) return false;
     TakeImage(image, QString(), 0, 1);
+    png_ = png;
     return true;
 }
 
 void TSampleWindow::ClearSample() {
     original_ = QImage();
+    png_.clear();
     path_.clear();
     page_ = 0;
     pageCount_ = 0;
@@ -519,6 +522,7 @@ void TSampleWindow::TakeImage(const QImage& image, const QString& path, int page
         fineRotation_->setValue(0);
     }
     original_ = image;
+    png_.clear();
     path_ = path;
     page_ = page;
     pageCount_ = pageCount;

@@ -106,8 +106,9 @@ class TSampleWindow : public QWidget {
     measurement::TResolution Resolution() const;
 
     TSampleLinks links_;
-    QImage original_;  // the shown page as read
-    QString path_;     // empty for a pasted or restored sample
+    QImage original_;         // the shown page as read
+    mutable QByteArray png_;  // original_ as PNG, once asked for
+    QString path_;            // empty for a pasted or restored sample
     int page_ = 0;
     int pageCount_ = 0;
     int quarterTurns_ = 0;

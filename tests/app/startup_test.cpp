@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "aboutprogramm.h"
+#include "casecommands.h"
 #include "exitquestions.h"
 #include "infochel.h"
 #include "mainwindow.h"
@@ -349,6 +350,12 @@ void StartupTest::sampleFromCommandLine() {
     QApplication::sendEvent(option, &enter);
     QCOMPARE(windows.Sample->findChild<QLabel*>(QStringLiteral("ExampleCaption"))->text(),
              QStringLiteral("Сильный наклон вправо"));
+
+    // The sample is part of the case: "Новый случай" (its question answered
+    // Yes) takes it away.
+    QVERIFY(form->Cases().HasUnsavedChanges());
+    program.MainWindow->findChild<QAction*>(QStringLiteral("CaseNew"))->trigger();
+    QVERIFY(!windows.Sample->HasSample());
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);

@@ -146,6 +146,47 @@ class CaseCommandsTest : public QObject {
         QCOMPARE(f.Indicator(1) == kLightBlue, answer);
         QCOMPARE(f.Form->Cases().HasUnsavedChanges(), !answer);
     }
+
+    // The sample goes with the case: saved, put back when the case opens,
+    // a changed sample is an unsaved change, and a new case has none. A
+    // sample the holder cannot read is said, and the case opens without it.
+    void sampleGoesWithTheCase() {
+        TMessageLog log;
+        const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "picture";
+        std::string held = png;
+        std::vector<std::string> restored;
+        bool readable = true;
+        TMainFormFixture f;
+        f.Form->Cases().SetSample({
+            .Current = [&held] { return held; },
+            .Restore =
+                [&](const std::string& bytes) {
+                    restored.push_back(bytes);
+                    held = readable ? bytes : std::string();
+                    return readable;
+                },
+        });
+        const QString path = f.Dir.filePath(QStringLiteral("с образцом.veltra"));
+        Answer(f, path);
+        Action(f, "CaseSave")->trigger();
+        QVERIFY(!f.Form->Cases().HasUnsavedChanges());
+        held = png + "2";
+        QVERIFY(f.Form->Cases().HasUnsavedChanges());
+
+        log.Answers = {true};
+        Action(f, "CaseNew")->trigger();
+        QCOMPARE(restored, std::vector<std::string>{""});
+        QVERIFY(f.Form->Cases().Open(path));
+        QCOMPARE(restored.back(), png);
+        QVERIFY(!f.Form->Cases().HasUnsavedChanges());
+
+        log.Shown.clear();
+        readable = false;
+        QVERIFY(f.Form->Cases().Open(path));
+        QCOMPARE(log.Shown.size(), std::size_t(1));
+        QVERIFY(log.Shown.front().Text.contains(QStringLiteral("без образца")));
+        QVERIFY(f.Form->Cases().Case().Sample.empty());
+    }
 };
 
 QTEST_MAIN(CaseCommandsTest)
