@@ -176,6 +176,25 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
 
 }  // namespace
 
+TWindows::~TWindows() {
+    // Each link is cleared as its window goes, for the windows deleted later
+    // still reach the others through this record.
+    auto drop = [](auto*& window) {
+        delete window;
+        window = nullptr;
+    };
+    drop(Sample);
+    drop(ViewExample);
+    drop(ResultAnalized);
+    drop(Analiz);
+    drop(Sovmest);
+    drop(AboutProgramm);
+    drop(InfoChel);
+    drop(MainForm);
+    drop(Options);
+    drop(Started);
+}
+
 void CreateWindows(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
     // 1. The start window; it computes ProgramDir.
     windows.Started = new TStarted(program);

@@ -16,9 +16,15 @@ class TResultAnalized;
 class TViewExample;
 class TSampleWindow;
 
-// The windows of the program, each null until it is created; they live until
-// the program ends.
+// The windows of the program, each null until it is created. They live as
+// long as this record, which deletes them: the secondary windows first, then
+// the main window, the settings window and the start window.
 struct TWindows {
+    TWindows() = default;
+    TWindows(const TWindows&) = delete;
+    TWindows& operator=(const TWindows&) = delete;
+    ~TWindows();
+
     TStarted* Started = nullptr;
     TMainForm* MainForm = nullptr;
     TOptions* Options = nullptr;
