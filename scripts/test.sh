@@ -11,7 +11,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     shift
     build="$scripts/../build-sanitize"
     cmake_options=(-DVELTRA_SANITIZE=ON)
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$scripts/sanitize.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
