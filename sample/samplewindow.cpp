@@ -238,6 +238,7 @@ void TSampleWindow::createControls() {
 
     view_ = new TSampleView(this);
     view_->setAccessibleName(QStringLiteral("Образец почерка"));
+    view_->viewport()->setAccessibleName(view_->accessibleName());
     view_->setAccessibleDescription(QStringLiteral(
         "Стрелки сдвигают образец, плюс и минус меняют масштаб, Ctrl и колесо мыши тоже"));
 

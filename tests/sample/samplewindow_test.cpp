@@ -3,6 +3,7 @@
 
 #include "samplewindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +69,7 @@ class SampleWindowTest : public QObject {
     void fineRotationStraightensSlant();
     void baseLineAndRuler();
     void comparisonShowsExample();
+    void everyControlNamed();
 
   private:
     // The window shown with a white picture of `size` at `dpi`, at 100 %.
@@ -249,6 +252,13 @@ void SampleWindowTest::zoom() {
     QCOMPARE(window.Zoom(), 1.25);
     QTest::keyClick(view, Qt::Key_Minus);
     QCOMPARE(window.Zoom(), 1.0);
+    // The arrow keys pan.
+    const int across = view->horizontalScrollBar()->value();
+    const int down = view->verticalScrollBar()->value();
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(view->horizontalScrollBar()->value() > across);
+    QVERIFY(view->verticalScrollBar()->value() > down);
 
     QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, 240},
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -350,6 +360,26 @@ void SampleWindowTest::comparisonShowsExample() {
     window.ShowExample(QStringLiteral("Сильный наклон вправо"), dir_.filePath("0104.bmp"));
     QVERIFY(picture->pixmap().isNull());
     QCOMPARE(picture->text(), QStringLiteral("Образец почерка не обнаружен"));
+}
+
+// A screen reader finds a name on every control the keyboard reaches.
+void SampleWindowTest::everyControlNamed() {
+    TSampleWindow window({});
+    window.Open();
+    int controls = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->parentWidget() == nullptr ||
+            control->parentWidget()->inherits("QAbstractSpinBox") ||
+            control->parentWidget()->inherits("QComboBox"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                 qPrintable(control->objectName() + QLatin1Char(' ') +
+                            control->metaObject()->className()));
+        ++controls;
+    }
+    QVERIFY(controls > 10);
 }
 
 QTEST_MAIN(SampleWindowTest)

@@ -1,5 +1,5 @@
 // How the sample window copes with a large scan: an A4 page at 600 dpi
-// (6000 x 8000 grey pixels). It prints the time to open the file, to repaint
+// (6000 x 8000 grey pixels). It prints the time to open the file, to render
 // the whole view after a pan step at two zooms (the worst case: a pan
 // normally repaints only the strip that moves into sight), and to apply a
 // contrast change. Run by hand; not a test.
@@ -61,13 +61,17 @@ void Pan(benchmark::State& state, double zoom) {
     }
     auto* view = window.findChild<QGraphicsView*>(QStringLiteral("SampleView"));
     QScrollBar* bar = view->verticalScrollBar();
+    QImage frame(view->viewport()->size(), QImage::Format_RGB32);
     int step = 40;
     for (auto _ : state) {
         if (bar->value() + step > bar->maximum() || bar->value() + step < bar->minimum())
             step = -step;
         bar->setValue(bar->value() + step);
-        view->viewport()->repaint();
+        QPainter painter(&frame);
+        view->render(&painter, QRectF(), view->viewport()->rect());
     }
+    state.counters["view_width"] = frame.width();
+    state.counters["view_height"] = frame.height();
 }
 
 void PanAtFit(benchmark::State& state) { Pan(state, 0); }
