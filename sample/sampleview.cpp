@@ -2,6 +2,7 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -14,6 +15,8 @@ namespace {
 
 // Which aid drew a line, kept on the line.
 constexpr int kToolKey = 0;
+// Screen pixels an arrow key moves the end of a line by.
+constexpr double kKeyStep = 10;
 
 QColor ColourOf(TSampleTool tool) {
     switch (tool) {
@@ -119,18 +122,38 @@ QPointF TSampleView::ImagePoint(const QPoint& viewPoint) const {
     return picture_->mapFromScene(mapToScene(viewPoint));
 }
 
-void TSampleView::mousePressEvent(QMouseEvent* event) {
-    if (tool_ == TSampleTool::Pan || event->button() != Qt::LeftButton ||
-        picture_->pixmap().isNull()) {
-        QGraphicsView::mousePressEvent(event);
-        return;
-    }
-    const QPointF at = ImagePoint(event->position().toPoint());
+void TSampleView::StartLine(const QPointF& at) {
     drawing_ = new QGraphicsLineItem(QLineF(at, at), picture_);
     QPen pen(ColourOf(tool_), 2);
     pen.setCosmetic(true);
     drawing_->setPen(pen);
     drawing_->setData(kToolKey, int(tool_));
+}
+
+void TSampleView::FinishLine(const QPointF& at) {
+    QGraphicsLineItem* line = drawing_;
+    drawing_ = nullptr;
+    line->setLine(QLineF(line->line().p1(), at));
+    // A click without a drag draws nothing.
+    if (!measurement::IsDrawn(Segment(line->line().p1(), line->line().p2()))) {
+        delete line;
+        return;
+    }
+    // The base line and the ruler are one line each: the new one replaces
+    // the old.
+    if (tool_ != TSampleTool::Downstroke)
+        for (QGraphicsLineItem* old : LinesOf(tool_))
+            if (old != line) delete old;
+    emit LineDrawn(tool_);
+}
+
+void TSampleView::mousePressEvent(QMouseEvent* event) {
+    if (tool_ == TSampleTool::Pan || event->button() != Qt::LeftButton ||
+        picture_->pixmap().isNull() || drawing_ != nullptr) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    StartLine(ImagePoint(event->position().toPoint()));
     event->accept();
 }
 
@@ -148,21 +171,45 @@ void TSampleView::mouseReleaseEvent(QMouseEvent* event) {
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
-    QGraphicsLineItem* line = drawing_;
-    drawing_ = nullptr;
-    line->setLine(QLineF(line->line().p1(), ImagePoint(event->position().toPoint())));
+    FinishLine(ImagePoint(event->position().toPoint()));
     event->accept();
-    // A click without a drag draws nothing.
-    if (!measurement::IsDrawn(Segment(line->line().p1(), line->line().p2()))) {
-        delete line;
+}
+
+void TSampleView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (tool_ != TSampleTool::Pan && !picture_->pixmap().isNull() && enter) {
+        if (drawing_ == nullptr)
+            StartLine(ImagePoint(viewport()->rect().center()));
+        else
+            FinishLine(drawing_->line().p2());
+        event->accept();
         return;
     }
-    // The base line and the ruler are one line each: the new one replaces
-    // the old.
-    if (tool_ != TSampleTool::Downstroke)
-        for (QGraphicsLineItem* old : LinesOf(tool_))
-            if (old != line) delete old;
-    emit LineDrawn(tool_);
+    if (drawing_ == nullptr) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        delete drawing_;
+        drawing_ = nullptr;
+        event->accept();
+        return;
+    }
+    // The end of the line moves by screen pixels, whatever the zoom.
+    const double step = (event->modifiers() & Qt::ShiftModifier ? 1 : kKeyStep) / Zoom();
+    const QPointF seen[] = {{-step, 0}, {0, -step}, {step, 0}, {0, step}};  // left up right down
+    if (key < Qt::Key_Left || key > Qt::Key_Down) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    // Moved as seen: the picture may be turned.
+    const QPointF end = drawing_->line().p2();
+    const QPointF moved =
+        picture_->mapFromScene(picture_->mapToScene(end) + seen[key - Qt::Key_Left]);
+    drawing_->setLine(QLineF(drawing_->line().p1(), moved));
+    ensureVisible(QRectF(picture_->mapToScene(moved), QSizeF(1, 1)));
+    event->accept();
 }
 
 void TSampleView::wheelEvent(QWheelEvent* event) {

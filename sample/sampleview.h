@@ -3,6 +3,10 @@
 // that only the visible part of a large scan is painted while it is panned or
 // zoomed. The lines of the measuring aids are children of the picture: they
 // turn with it and are kept in image pixels.
+//
+// A line is drawn with the mouse (press, drag, release) or from the keyboard:
+// Enter starts it in the middle of the view, the arrow keys move its end
+// (with Shift by single pixels), Enter ends it and Escape drops it.
 
 #include <QGraphicsView>
 #include <vector>
@@ -50,9 +54,13 @@ class TSampleView : public QGraphicsView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPointF ImagePoint(const QPoint& viewPoint) const;
+    void StartLine(const QPointF& at);
+    // The line being drawn ends at `at`: kept when it is long enough.
+    void FinishLine(const QPointF& at);
     std::vector<QGraphicsLineItem*> LinesOf(TSampleTool tool) const;
 
     QGraphicsPixmapItem* picture_ = nullptr;

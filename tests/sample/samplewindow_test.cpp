@@ -67,6 +67,7 @@ class SampleWindowTest : public QObject {
     void zoom();
     void slantMeasuredByMouse();
     void fineRotationStraightensSlant();
+    void slantMeasuredByKeyboard();
     void baseLineAndRuler();
     void comparisonShowsExample();
     void everyControlNamed();
@@ -311,6 +312,33 @@ void SampleWindowTest::fineRotationStraightensSlant() {
     QCOMPARE(suggestions.Latest[1], std::vector<OptionId>{OptionId::RB1_5});
     window.findChild<QDoubleSpinBox*>(QStringLiteral("FineRotation"))->setValue(20);
     QCOMPARE(suggestions.Latest[1], std::vector<OptionId>{OptionId::RB1_3});
+}
+
+// Without a mouse: Enter starts a line in the middle of the view, the arrow
+// keys move its end by 10 screen pixels, Enter ends it, Escape drops it.
+void SampleWindowTest::slantMeasuredByKeyboard() {
+    TSuggestions suggestions;
+    TSampleWindow window(suggestions.Links());
+    Show(window, {2000, 2000});
+    ChooseTool(window, "DownstrokeTool");
+    auto* view = window.findChild<QGraphicsView*>(QStringLiteral("SampleView"));
+    view->setFocus();
+    auto stroke = [view](int up, int right) {
+        QTest::keyClick(view, Qt::Key_Return);
+        for (int i = 0; i < up; ++i) QTest::keyClick(view, Qt::Key_Up);
+        for (int i = 0; i < right; ++i) QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+    stroke(5, 2);  // 50 up, 20 to the left: 21.8 degrees
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Escape);  // dropped, and the window stays
+    QVERIFY(window.isVisible());
+    stroke(6, 2);
+    QCOMPARE(suggestions.Latest[1], std::vector<OptionId>{OptionId::RB1_1});
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("Results"))
+                ->text()
+                .contains(QStringLiteral("влево по 2 линиям")));
 }
 
 // At 254 dpi a line of 100 pixels is 10 mm long.
