@@ -1,6 +1,7 @@
 #include "recentcases.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "safefile.h"
@@ -25,6 +26,9 @@ bool TRecentCases::Remove(const std::string& path) {
 }
 
 bool TRecentCases::Store() const {
+    // A failure to make the folder shows as the failure to write the file.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
     std::string text;
     for (const std::string& path : paths_) text += path + '\n';
     return safefile::ReplaceFileContents(file_, text).Ok();

@@ -15,7 +15,8 @@ class TRecentCases {
     const std::vector<std::string>& Paths() const { return paths_; }
 
     // The path goes to the top (once), the oldest beyond the maximum drops
-    // off, and the list is written back. Returns false when it could not be written.
+    // off, and the list is written back, its folder made where missing. Returns false when it could
+    // not be written.
     bool Add(const std::string& path);
     // A file that no longer opens leaves the list.
     bool Remove(const std::string& path);

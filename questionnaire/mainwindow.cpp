@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,7 +9,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -153,12 +151,11 @@ TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results
                                Qt::WindowCloseButtonHint),
       program_(program),
       results_(std::move(results)) {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
+    // The recent cases are kept beside the settings.
     cases_ = new TCaseCommands(program_, this,
                                {.SubjectRestored = [this] { SubjectConfirmed(); },
                                 .SubjectCleared = [this] { SubjectCleared(); }},
-                               (config + QStringLiteral("/recent-cases")).toStdString());
+                               program_.Dirs.Settings + "recent-cases");
     createWindow();
     createMenus();
     connectCommands();

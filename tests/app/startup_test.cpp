@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,29 +35,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Options.opt beside the test program for the length of one test; the file
-// that was there before comes back afterwards.
-class TOptionsFile {
+// A file beside the test program for the length of one test, with `bytes` or
+// absent; the file that was there before comes back afterwards.
+class TProgramFile {
   public:
-    explicit TOptionsFile(const std::string& bytes)
-        : path_(QCoreApplication::applicationDirPath().toStdString() + "/Options.opt") {
+    TProgramFile(const char* name, const std::optional<std::string>& bytes)
+        : path_(QCoreApplication::applicationDirPath().toStdString() + "/" + name) {
         if (fs::exists(path_)) {
             std::ifstream in(path_, std::ios::binary);
             old_ = std::string(std::istreambuf_iterator<char>(in), {});
         }
-        std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+        Write(bytes);
     }
-    ~TOptionsFile() {
-        if (old_) {
-            std::ofstream(path_, std::ios::binary | std::ios::trunc) << *old_;
-        } else {
-            fs::remove(path_);
-        }
+    ~TProgramFile() { Write(old_); }
+
+    std::string Read() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
   private:
+    void Write(const std::optional<std::string>& bytes) const {
+        if (bytes)
+            std::ofstream(path_, std::ios::binary | std::ios::trunc) << *bytes;
+        else
+            fs::remove(path_);
+    }
+
     fs::path path_;
     std::optional<std::string> old_;
+};
+
+// Options.opt beside the test program for the length of one test.
+class TOptionsFile : public TProgramFile {
+  public:
+    explicit TOptionsFile(const std::string& bytes) : TProgramFile("Options.opt", bytes) {}
 };
 
 // Runs the event loop until `done` holds (2), the program ends (0) or the time
@@ -292,10 +303,11 @@ void StartupTest::windowsBuiltWhenFirstOpened() {
     QCOMPARE(RunUntil([] { return false; }), 0);
 }
 
-// "Veltra FILE": the case is in the main window once that shows.
+// "Veltra FILE": the case is in the main window once that shows, and in the
+// recent cases beside the settings.
 void StartupTest::caseFileGivenAtStartOpens() {
-    QStandardPaths::setTestModeEnabled(true);
     TOptionsFile options(std::string{'3', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
+    const TProgramFile recent("recent-cases", std::nullopt);
     TMessageLog log;
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("случай.veltra")).toStdString();
@@ -312,6 +324,7 @@ void StartupTest::caseFileGivenAtStartOpens() {
     QVERIFY(log.Shown.empty());
     QVERIFY(program.MainWindow->windowTitle().contains(QStringLiteral("Петрова Анна")));
     QCOMPARE(program.Subject.Gender, TGender::Female);
+    QCOMPARE(recent.Read(), path + "\n");
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);
