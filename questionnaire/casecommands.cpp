@@ -89,8 +89,11 @@ void TCaseCommands::FillRecentMenu() {
                                 QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = new QAction(caption, recentMenu_);
         recentMenu_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, file] {
-            if (MayDiscard()) Open(file);
+        // A file that no longer opens leaves the list.
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (!MayDiscard() || Open(Utf8(path))) return;
+            recent_.Remove(path);
+            FillRecentMenu();
         });
     }
     recentMenu_->setEnabled(!recent_.Paths().empty());
@@ -139,10 +142,12 @@ bool TCaseCommands::Open(const QString& path) {
                                  "открыт без образца.")
                       .arg(path));
     }
-    subjectConfirmed_ = case_.Subject.has_value();
     if (case_.Subject) {
+        subjectConfirmed_ = true;
         program_.Subject = *case_.Subject;
         if (view_.SubjectRestored) view_.SubjectRestored();
+    } else {
+        ForgetSubject();
     }
     saved_ = Snapshot();
     recent_.Add(file);
@@ -177,12 +182,15 @@ void TCaseCommands::New() {
     path_.clear();
     RestoreAnswers(case_, program_.Sheet);
     if (sample_.Restore) sample_.Restore({});
-    if (subjectConfirmed_) {
-        subjectConfirmed_ = false;
-        program_.Subject = TSubject{};
-        if (view_.SubjectCleared) view_.SubjectCleared();
-    }
+    ForgetSubject();
     saved_ = Snapshot();
+}
+
+void TCaseCommands::ForgetSubject() {
+    if (!subjectConfirmed_) return;
+    subjectConfirmed_ = false;
+    program_.Subject = TSubject{};
+    if (view_.SubjectCleared) view_.SubjectCleared();
 }
 
 void TCaseCommands::EditNotes() {

@@ -49,7 +49,8 @@ class TCaseCommands : public QObject {
     void SubjectConfirmed() { subjectConfirmed_ = true; }
 
     // Opens the case file; a file that cannot be read is refused with a
-    // message and changes nothing. Returns whether the case was opened.
+    // message and changes nothing. A case without a subject empties the
+    // subject. Returns whether the case was opened.
     bool Open(const QString& path);
     // "Сохранить случай…": asks for a file name, then writes the case.
     bool SaveAs();
@@ -78,6 +79,8 @@ class TCaseCommands : public QObject {
     TCase CurrentCase() const;
     std::string Snapshot() const;
     bool MayDiscard();
+    // Empties a confirmed subject: the window as before any subject.
+    void ForgetSubject();
     void EditNotes();
     void FillRecentMenu();
 

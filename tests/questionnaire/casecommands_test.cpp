@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 
 #include "mainformfixture.h"
 #include "messagelog.h"
@@ -21,6 +20,11 @@ class CaseCommandsTest : public QObject {
                      TPerspective::Self);
         f.Form->SubjectConfirmed();
     }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     static QAction* Action(TMainFormFixture& f, const char* name) {
         return f.Form->findChild<QAction*>(QString::fromLatin1(name));
     }
@@ -31,12 +35,6 @@ class CaseCommandsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() {
-        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                      QStringLiteral("/recent-cases"));
-    }
-
     void menuSitsBeforeExitWithItsShortcuts() {
         TMainFormFixture f;
         const QList<QAction*> bar = f.Form->menuBar()->actions();
@@ -106,10 +104,7 @@ class CaseCommandsTest : public QObject {
         f.OpenSection(5);
         f.Click(QStringLiteral("RB5_1"));
         const QString path = f.Dir.filePath(QStringLiteral("bad.veltra"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format":"veltra-case","version":1,"answers":["RB1_1","RB1_2"]})");
-        file.close();
+        WriteFile(path, R"({"format":"veltra-case","version":1,"answers":["RB1_1","RB1_2"]})");
         const QString title = f.Form->windowTitle();
         QVERIFY(!f.Form->Cases().Open(path));
         QCOMPARE(log.Shown.size(), std::size_t(1));
@@ -120,6 +115,41 @@ class CaseCommandsTest : public QObject {
         QVERIFY(!f.program.Sheet[OptionId::RB1_1]);
         QCOMPARE(f.Form->windowTitle(), title);
         QVERIFY(f.Find<QMenu>(QStringLiteral("CaseRecent"))->actions().isEmpty());
+    }
+
+    // A case without a subject takes the subject of the case before it away.
+    void caseWithoutSubjectEmptiesTheSubject() {
+        TMessageLog log;
+        TMainFormFixture f;
+        ConfirmIvan(f);
+        const QString path = f.Dir.filePath(QStringLiteral("безымянный.veltra"));
+        WriteFile(path, R"({"format":"veltra-case","version":1,"answers":["RB5_1"]})");
+        QVERIFY(f.Form->Cases().Open(path));
+        QVERIFY(log.Shown.empty());
+        QCOMPARE(f.Form->windowTitle(), QStringLiteral("Veltra 2.5.0.0."));
+        QVERIFY(f.program.Subject.Surname.empty());
+        QVERIFY(f.program.Sheet[OptionId::RB5_1]);
+        QVERIFY(!f.Form->Cases().HasUnsavedChanges());
+    }
+
+    // The list is kept beside the settings; a case whose file is gone is
+    // refused with a message and leaves the list.
+    void recentCaseThatIsGoneLeavesTheList() {
+        TMessageLog log;
+        TMainFormFixture f;
+        const QString path = f.Dir.filePath(QStringLiteral("Петров.veltra"));
+        Answer(f, path);
+        Action(f, "CaseSave")->trigger();
+        QVERIFY(QFile::exists(QString::fromStdString(f.program.Dirs.Settings) +
+                              QStringLiteral("recent-cases")));
+        auto* recent = f.Find<QMenu>(QStringLiteral("CaseRecent"));
+        QCOMPARE(recent->actions().size(), 1);
+        QVERIFY(QFile::remove(path));
+        recent->actions().front()->trigger();
+        QCOMPARE(log.Shown.size(), std::size_t(1));
+        QCOMPARE(log.Shown.front().Kind, TMessageKind::Error);
+        QVERIFY(recent->actions().isEmpty());
+        QVERIFY(!recent->isEnabled());
     }
 
     void newCaseAsksFirstWhenUnsaved_data() {
