@@ -150,6 +150,8 @@ void TResultAnalized::createControls() {
     font.setPointSizeF(kDocumentPointSize);
     RichEdit1->setFont(font);
     RichEdit1->document()->setDefaultFont(font);
+    // Tab goes from the text to the panel beside it.
+    setTabOrder(RichEdit1, reasons_);
     FormCanResize(QSize(kClientWidth, kClientHeight));
 }
 

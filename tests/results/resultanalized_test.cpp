@@ -818,6 +818,36 @@ class TResultAnalizedTest : public QObject {
         }
     }
 
+    // From the keyboard: Space on the button shows the panel, Tab goes from
+    // the text into it, the arrows choose a paragraph and Escape closes the
+    // window, opening the section of a chosen sign.
+    void reasonsByKeyboard() {
+        Fixture f;
+        BuildFromAnswers(f, {OptionId::RB5_1, OptionId::RB7_1});
+        std::vector<int> opened;
+        f.window->SetSectionOpener([&](int section) { opened.push_back(section); });
+        f.window->Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* button = f.Find<QPushButton>("ReasonsButton");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
+        QVERIFY(panel->isVisible());
+        f.View()->setFocus();
+        QTest::keyClick(f.View(), Qt::Key_Tab);
+        QVERIFY(panel->hasFocus());
+        QTest::keyClick(panel, Qt::Key_Down);
+        QTest::keyClick(panel, Qt::Key_Home);
+        QCOMPARE(panel->currentItem(), panel->topLevelItem(0));
+        QVERIFY(f.View()->textCursor().hasSelection());
+        QTest::keyClick(panel, Qt::Key_Down);
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(opened,
+                 std::vector<int>{
+                     catalogue::Option(ExplainReport(f.program.Sheet)[0].Signs[0]).Section});
+    }
+
     // A sign chosen in the panel opens its section once the window closes, once.
     void aChosenSignOpensItsSectionOnClose() {
         Fixture f;
