@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +66,8 @@ class SampleWindowTest : public QObject {
     void pasteAndDrop();
     void keptAndRestoredAsPng();
     void zoom();
+    void turnAndLevels();
+    void keepsPlaceBetweenOpenings();
     void slantMeasuredByMouse();
     void fineRotationStraightensSlant();
     void slantMeasuredByKeyboard();
@@ -272,6 +275,53 @@ void SampleWindowTest::zoom() {
     const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
     QVERIFY2(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(shown),
              qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+}
+
+// Turning and the levels change what is shown, never the sample itself.
+void SampleWindowTest::turnAndLevels() {
+    TSampleWindow window({});
+    Show(window, {300, 100});
+    QImage grey(300, 100, QImage::Format_RGB32);
+    grey.fill(QColor(100, 100, 100));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "PNG");
+    QVERIFY(window.SetSamplePng(png));
+    auto* view = window.findChild<QGraphicsView*>(QStringLiteral("SampleView"));
+    QCOMPARE(view->sceneRect().size(), QSizeF(300, 100));
+    QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("RotateRightButton")),
+                      Qt::LeftButton);
+    QCOMPARE(view->sceneRect().size().toSize(), QSize(100, 300));
+
+    auto shownGrey = [view] {
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* picture = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+                return qGray(picture->pixmap().toImage().pixel(10, 10));
+        return -1;
+    };
+    QCOMPARE(shownGrey(), 100);
+    window.findChild<QSlider*>(QStringLiteral("BrightnessSlider"))->setValue(50);
+    QVERIFY2(shownGrey() > 150, qPrintable(QString::number(shownGrey())));
+    window.findChild<QSlider*>(QStringLiteral("BrightnessSlider"))->setValue(0);
+    // More contrast takes a grey darker than the middle towards black.
+    window.findChild<QSlider*>(QStringLiteral("ContrastSlider"))->setValue(100);
+    QVERIFY2(shownGrey() < 40, qPrintable(QString::number(shownGrey())));
+    QCOMPARE(window.SamplePng(), png);
+}
+
+// Closed and opened again, the window is where the user left it, with its
+// sample.
+void SampleWindowTest::keepsPlaceBetweenOpenings() {
+    TSampleWindow window({});
+    Show(window, {40, 30});
+    window.setGeometry(123, 145, 900, 640);
+    const QRect place = window.geometry();
+    window.close();
+    QVERIFY(!window.isVisible());
+    window.Open();
+    QCOMPARE(window.geometry(), place);
+    QVERIFY(window.HasSample());
 }
 
 // Two strokes drawn with the mouse lean about 20 degrees to the right: the
