@@ -17,8 +17,10 @@ TParagraph Line(std::string text, bool bold) {
 
 }  // namespace
 
-std::vector<TParagraph> AppendixParagraphs(const std::vector<TRuleExplanation>& explanations) {
-    std::vector<TParagraph> paragraphs = {TParagraph{}, Line(kAppendixTitle, true)};
+void AddAppendix(TResultDocument& document, const std::vector<TRuleExplanation>& explanations) {
+    std::vector<TParagraph>& paragraphs = document.Paragraphs;
+    paragraphs.emplace_back();
+    paragraphs.push_back(Line(kAppendixTitle, true));
     // The text for people, line by line: the paragraph headings are the
     // lines that do not start with the indent of their signs.
     std::istringstream text(ExplanationText(explanations));
@@ -28,5 +30,4 @@ std::vector<TParagraph> AppendixParagraphs(const std::vector<TRuleExplanation>& 
         else
             paragraphs.push_back(Line(line, !line.starts_with(' ')));
     }
-    return paragraphs;
 }

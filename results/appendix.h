@@ -9,6 +9,7 @@
 
 inline constexpr const char* kAppendixTitle = "Признаки почерка и выводы";
 
-// An empty paragraph, the title in bold, then each paragraph's heading in
-// bold with its signs and absences below it, in the document's font.
-std::vector<TParagraph> AppendixParagraphs(const std::vector<TRuleExplanation>& explanations);
+// Adds to the end of the document an empty paragraph, the title in bold, then
+// each paragraph's heading in bold with its signs and absences below it, in
+// the document's font.
+void AddAppendix(TResultDocument& document, const std::vector<TRuleExplanation>& explanations);

@@ -261,9 +261,7 @@ void TResultAnalized::BuildResultDocument() {
 
 TResultDocument TResultAnalized::OutputDocument() const {
     TResultDocument document = DocumentFromText(*RichEdit1->document());
-    if (AppendixBox->isChecked())
-        for (TParagraph& paragraph : AppendixParagraphs(explanations_))
-            document.Paragraphs.push_back(std::move(paragraph));
+    if (AppendixBox->isChecked()) AddAppendix(document, explanations_);
     return document;
 }
 

@@ -8,14 +8,19 @@ namespace {
 
 using enum OptionId;
 
-TEST(Appendix, TitleThenEachParagraphWithItsSignsAndAbsences) {
+TEST(Appendix, AfterTheDocumentTitleThenEachParagraphWithItsSignsAndAbsences) {
     TAnswerSheet sheet;
     sheet.Assign(RB8_6, true);
-    const std::vector<TParagraph> paragraphs = AppendixParagraphs(ExplainReport(sheet));
-    ASSERT_GE(paragraphs.size(), 5u);
-    EXPECT_TRUE(paragraphs[0].Runs.empty());
+    TResultDocument document;
+    document.Paragraphs.resize(2);
+    document.Paragraphs[0].Runs.push_back(TTextRun{"отчёт", kDocumentFontName});
+    AddAppendix(document, ExplainReport(sheet));
+    const std::vector<TParagraph>& paragraphs = document.Paragraphs;
+    ASSERT_GE(paragraphs.size(), 7u);
+    EXPECT_EQ(paragraphs[0].Runs[0].Text, "отчёт");
+    EXPECT_TRUE(paragraphs[2].Runs.empty());
     std::vector<std::pair<std::string, bool>> lines;
-    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+    for (std::size_t i = 3; i < paragraphs.size(); ++i) {
         const TParagraph& p = paragraphs[i];
         if (p.Runs.empty()) continue;
         ASSERT_EQ(p.Runs.size(), 1u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "appendix.h"
 #include "casefile.h"
 #include "catalogue.h"
 #include "explain.h"
@@ -57,13 +58,16 @@ std::string FileBytes(const TResultDocument& document, TFileKind kind) {
     return PdfFromText(text).toStdString();
 }
 
-// Writes every file; the first failure is reported and ends the command.
+// Writes every file, with the appendix of `explanations` unless that is null;
+// the first failure is reported and ends the command.
 int WriteFiles(const std::vector<TOutputFile>& files, const TSubject& subject,
-               const TReportText& report, std::ostream& err) {
+               const TReportText& report, const std::vector<TRuleExplanation>* explanations,
+               std::ostream& err) {
     if (files.empty()) return 0;
     const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
-    const TResultDocument document =
+    TResultDocument document =
         ComposeResultDocument(subject, report, stamp.Date.toStdString(), stamp.Time.toStdString());
+    if (explanations != nullptr) AddAppendix(document, *explanations);
     for (const TOutputFile& file : files) {
         const std::string error = ReplaceFileContents(file.Path, FileBytes(document, file.Kind));
         if (!error.empty()) {
@@ -137,9 +141,10 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         }
     }
     TReportText report;
+    std::vector<TRuleExplanation> explanations;
     if (explain) {
         RunRules(sheet, subject, report);
-        const std::vector<TRuleExplanation> explanations = ExplainReport(sheet);
+        explanations = ExplainReport(sheet);
         if (trace) {
             for (const TRuleExplanation& explanation : explanations)
                 out << TraceLine(explanation) << '\n';
@@ -153,7 +158,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         RunRules(sheet, subject, report);
         out << report << '\n';
     }
-    return WriteFiles(files, subject, report, err);
+    return WriteFiles(files, subject, report, explain ? &explanations : nullptr, err);
 }
 
 bool WantsPdf(std::span<const std::string_view> args) {

@@ -8,7 +8,8 @@
 // date and the names, then the report) as the result window saves and prints
 // it. --pdf needs a QGuiApplication.
 // --explain prints why each paragraph is there; with --trace, one line per
-// paragraph for programs: "5.4: RB5_1 RB7_1 / RB14_1".
+// paragraph for programs: "5.4: RB5_1 RB7_1 / RB14_1". The files then end
+// with the appendix "Признаки почерка и выводы".
 
 #include <ostream>
 #include <span>

@@ -177,6 +177,27 @@ TEST_F(VeltraReportFiles, TextFileHoldsTheHeaderAndTheReport) {
               "             " + result.out.substr(0, result.out.size() - 1) + "\r\n");
 }
 
+// With --explain the file ends with the appendix, after the whole report;
+// without it the file holds the report alone.
+TEST_F(VeltraReportFiles, ExplainAddsTheAppendixToTheFile) {
+    for (const bool explain : {false, true}) {
+        const std::string path = Path(explain ? "с приложением.txt" : "без приложения.txt");
+        std::vector<std::string_view> args = {"--txt", path, "RB8_6"};
+        if (explain) args.insert(args.begin(), "--explain");
+        ASSERT_EQ(Report(args).status, 0);
+        const std::string text = Read(path);
+        const std::string report = Report({"RB8_6"}).out;
+        const std::size_t at = text.find(report.substr(0, report.size() - 1));
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t title = text.find("Признаки почерка и выводы");
+        EXPECT_EQ(title != std::string::npos, explain) << text;
+        if (explain) {
+            EXPECT_GT(title, at + report.size() - 1);
+            EXPECT_NE(text.find("Написание Ё: «Кружки над буквой»\r\n", title), std::string::npos);
+        }
+    }
+}
+
 // The RTF file as a second reader sees it: the Cyrillic of the header and
 // of the report intact.
 TEST_F(VeltraReportFiles, RtfFileReadsBackWithTheReport) {
