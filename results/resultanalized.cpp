@@ -193,12 +193,20 @@ void TResultAnalized::ShowReasons(bool shown) {
 }
 
 void TResultAnalized::HighlightParagraph(int paragraph) {
-    const auto [start, end] = paragraphSpans_.at(static_cast<std::size_t>(paragraph));
-    if (start < 0) return;
-    QTextCursor cursor(RichEdit1->document());
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(cursor);
+    // Looked for afresh, as the user may have edited the text: each paragraph
+    // after the one before it that is still there.
+    QTextCursor found(RichEdit1->document());
+    for (int i = 0; i <= paragraph; ++i) {
+        const QTextCursor next =
+            RichEdit1->document()->find(paragraphTexts_.at(static_cast<std::size_t>(i)), found,
+                                        QTextDocument::FindCaseSensitively);
+        if (!next.isNull()) {
+            found = next;
+        } else if (i == paragraph) {
+            found.clearSelection();
+        }
+    }
+    RichEdit1->setTextCursor(found);
     RichEdit1->ensureCursorVisible();
 }
 
@@ -242,21 +250,11 @@ void TResultAnalized::BuildResultDocument() {
 
     explanations_ = ExplainReport(Program().Sheet);
     reasons_->Fill(explanations_);
-    paragraphSpans_.clear();
+    paragraphTexts_.clear();
     const TTextVariant variant = VariantOf(Program().Subject);
-    QTextCursor from(RichEdit1->document());
-    for (const TRuleExplanation& explanation : explanations_) {
-        const QTextCursor found = RichEdit1->document()->find(
-            QString::fromStdString(
-                RuleParagraph(*explanation.Rule, variant, Program().Subject.FirstName)),
-            from, QTextDocument::FindCaseSensitively);
-        if (found.isNull()) {
-            paragraphSpans_.emplace_back(-1, -1);
-            continue;
-        }
-        paragraphSpans_.emplace_back(found.selectionStart(), found.selectionEnd());
-        from = found;
-    }
+    for (const TRuleExplanation& explanation : explanations_)
+        paragraphTexts_.push_back(QString::fromStdString(
+            RuleParagraph(*explanation.Rule, variant, Program().Subject.FirstName)));
 }
 
 TResultDocument TResultAnalized::OutputDocument() const {

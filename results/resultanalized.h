@@ -104,10 +104,10 @@ class TResultAnalized : public TSecondaryWindow {
     QPushButton* ReasonsButton = nullptr;
     QCheckBox* AppendixBox = nullptr;
     TReasonsPanel* reasons_ = nullptr;
-    // The explanation of the report shown, and where each of its paragraphs
-    // stands in the text (start and end; -1 when it was not found).
+    // The explanation of the report shown, and the text of each of its
+    // paragraphs as it was built.
     std::vector<TRuleExplanation> explanations_;
-    std::vector<std::pair<int, int>> paragraphSpans_;
+    std::vector<QString> paragraphTexts_;
     int chosenSection_ = 0;  // 0: none
     std::function<void(int)> openSection_;
     // The save dialog's name and entry, kept for its next use.

@@ -818,6 +818,32 @@ class TResultAnalizedTest : public QObject {
         }
     }
 
+    // The report stays editable: a paragraph is found where it stands after
+    // the user typed above it, and one the user rewrote is not highlighted.
+    void highlightFollowsTheEditedText() {
+        Fixture f;
+        StoreSubject(f.program.Subject, "Петров", "Иван", "", TGender::Male, TPerspective::Self);
+        BuildFromAnswers(f, {OptionId::RB5_1, OptionId::RB7_1, OptionId::RB8_6});
+        const std::vector<TRuleExplanation> explained = ExplainReport(f.program.Sheet);
+        QVERIFY(explained.size() >= 3);
+        const auto paragraph = [&](std::size_t i) {
+            return QString::fromStdString(
+                RuleParagraph(*explained[i].Rule, TTextVariant::SelfMale, "Иван"));
+        };
+        QTextCursor edit = f.View()->document()->find(paragraph(0));
+        edit.setPosition(edit.selectionStart());
+        edit.insertText(QStringLiteral("Вставлено пользователем. "));
+        edit = f.View()->document()->find(paragraph(1));
+        edit.insertText(QStringLiteral("Переписано."));
+        auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
+        panel->setCurrentItem(panel->topLevelItem(2));
+        QCOMPARE(f.View()->textCursor().selectedText(), paragraph(2));
+        panel->setCurrentItem(panel->topLevelItem(0));
+        QCOMPARE(f.View()->textCursor().selectedText(), paragraph(0));
+        panel->setCurrentItem(panel->topLevelItem(1));
+        QVERIFY(!f.View()->textCursor().hasSelection());
+    }
+
     // From the keyboard: Space on the button shows the panel, Tab goes from
     // the text into it, the arrows choose a paragraph and Escape closes the
     // window, opening the section of a chosen sign.
