@@ -22,6 +22,23 @@ constexpr std::string_view kUsage =
     "                     [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] "
     "OPTION_ID...";
 
+// What --help prints after the usage line.
+constexpr std::string_view kHelp =
+    "Writes the report of the checked options (ids such as RB1_3, checked in the\n"
+    "order given, as selections in the main window) to standard output.\n"
+    "  --male, --female    the subject's gender (female when not given)\n"
+    "  --self, --other     addressed to the reader or about the subject (other)\n"
+    "  --name NAME         the subject's first name\n"
+    "  --case FILE         the subject and the answers of a case file (.veltra)\n"
+    "  --explain           why each paragraph is there, instead of the report\n"
+    "                      (and as an appendix of the files written)\n"
+    "  --trace             the ids of the rules that hold, one a line; with\n"
+    "                      --explain, each with the options behind it\n"
+    "  --rtf, --txt, --pdf FILE\n"
+    "                      the whole result document into FILE as well\n"
+    "Exit status: 0; 1 when a case file cannot be read or a file cannot be\n"
+    "written; 2 for an unknown flag or option id.";
+
 enum class TFileKind { Rtf, Text, Pdf };
 
 struct TFileFlag {
@@ -95,6 +112,10 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     std::vector<TOutputFile> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage << '\n' << kHelp << '\n';
+            return 0;
+        }
         if (arg == "--male") {
             subject.Gender = TGender::Male;
         } else if (arg == "--female") {

@@ -10,6 +10,7 @@
 // --explain prints why each paragraph is there; with --trace, one line per
 // paragraph for programs: "5.4: RB5_1 RB7_1 / RB14_1". The files then end
 // with the appendix "Признаки почерка и выводы".
+// --help (or -h) prints the usage and what each flag does, and nothing else.
 
 #include <ostream>
 #include <span>

@@ -54,6 +54,23 @@ TEST(VeltraReport, DefaultsToAnUnconfirmedSubject) {
               std::string::npos);
 }
 
+// Asking for help prints the usage and every flag, runs no report, and ends well,
+// wherever the flag stands.
+TEST(VeltraReport, HelpPrintsTheUsageAndEveryFlag) {
+    for (std::vector<std::string_view> args :
+         {std::vector<std::string_view>{"--help"}, {"-h"}, {"--female", "RB1_3", "--help"}}) {
+        const Result result = Report(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_TRUE(result.out.starts_with("usage: veltra-report "));
+        // The flags as the lines under the usage explain them.
+        const std::string explained = result.out.substr(result.out.find("\n  --"));
+        for (const char* flag : {"--male", "--female", "--self", "--other", "--name", "--case",
+                                 "--explain", "--trace", "--rtf", "--txt", "--pdf"})
+            EXPECT_NE(explained.find(flag), std::string::npos) << flag;
+    }
+}
+
 TEST(VeltraReport, ExplainWithTraceGivesOneLinePerParagraphForPrograms) {
     Result result = Report({"--explain", "--trace", "RB8_6"});
     EXPECT_EQ(result.status, 0);
