@@ -585,7 +585,7 @@ void TMainForm::ShowSuggestion(OptionId id) {
     if (button == nullptr) return;  // its panel is not built yet
     const bool suggested = suggested_[IndexOf(id)];
     button->setAutoFillBackground(suggested);
-    if (suggested) Paint(button, QPalette::Window, kSuggested);
+    if (suggested) Paint(button, button->backgroundRole(), kSuggested);
     button->setToolTip(suggested ? kSuggestedText : QString());
     button->setAccessibleDescription(suggested ? kSuggestedText : QString());
 }

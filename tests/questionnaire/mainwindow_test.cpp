@@ -911,9 +911,14 @@ void MainWindowTest::suggestionsMarkWithoutChecking() {
     window.Form->SuggestOptions(1, {OptionId::RB1_3});
     window.Form->SuggestOptions(7, {OptionId::RB7_4, OptionId::RB7_5});
     window.OpenSection(1);
+    // Marked as the eye sees it: the corner beyond the caption stands out in
+    // colour from the greyish panel; and as a screen reader hears it.
     auto marked = [&](const char* id) {
         QAbstractButton* option = window.Option(QString::fromLatin1(id));
-        return option->autoFillBackground() && !option->accessibleDescription().isEmpty();
+        const QPoint corner = option->mapTo(window.Form.get(), QPoint(option->width() - 2, 1));
+        const bool painted = window.Form->grab().toImage().pixelColor(corner).hsvSaturation() > 80;
+        const bool described = !option->accessibleDescription().isEmpty();
+        return painted && described;
     };
     QVERIFY(marked("RB1_3"));
     QVERIFY(!marked("RB1_4"));
