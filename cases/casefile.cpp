@@ -217,7 +217,19 @@ TCaseParse ReadCaseFile(const std::string& path) {
 }
 
 std::string WriteCaseFile(const std::string& path, const TCase& c) {
-    const safefile::TReplaceResult result = safefile::ReplaceFileContents(path, CaseJson(c));
+    const std::string json = CaseJson(c);
+    // Only a file that opens again is written: a sample, notes or names past
+    // the reader's bounds would leave a case the program itself refuses.
+    if (json.size() > kMaxFileSize)
+        return "Случай не сохранён: файл вышел бы больше " + std::to_string(kMaxFileSize >> 20) +
+               " МБ, а такие файлы случаев программа не открывает. Уменьшите образец почерка: "
+               "например, отсканируйте его в оттенках серого или с меньшим разрешением.";
+    if (c.Notes.size() > kMaxNotesSize)
+        return "Случай не сохранён: заметки длиннее " + std::to_string(kMaxNotesSize >> 20) +
+               " МБ, а такие файлы случаев программа не открывает.";
+    if (const TCaseParse check = ParseCase(json); !check.Case)
+        return "Случай не сохранён: программа не смогла бы открыть такой файл. " + check.Error;
+    const safefile::TReplaceResult result = safefile::ReplaceFileContents(path, json);
     if (result.Ok()) return {};
     return "Не удалось сохранить случай: " + result.Message() + ".";
 }

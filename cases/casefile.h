@@ -45,7 +45,9 @@ TCaseParse ParseCase(std::string_view bytes);
 TCaseParse ReadCaseFile(const std::string& path);
 
 // Writes the case through the safe file replacement. Returns an empty string
-// when it is on disk, or the Russian message of the failure.
+// when it is on disk, or the Russian message of the failure. A case that
+// ReadCaseFile would refuse (too large a sample, too long notes or names) is
+// not written, and the file keeps what it held.
 std::string WriteCaseFile(const std::string& path, const TCase& c);
 
 // The answers and touched sections of a sheet, as a case holds them.

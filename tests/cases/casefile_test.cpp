@@ -228,6 +228,43 @@ TEST_F(CaseFileOnDisk, AFailedSaveSaysSoAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
 }
 
+// A case the reader would refuse is not saved: the message says why, and the
+// file keeps the case it held.
+TEST_F(CaseFileOnDisk, ACaseThatCouldNotBeOpenedAgainIsNotSaved) {
+    struct Row {
+        const char* name;
+        void (*spoil)(TCase&);
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"SampleTooLarge",
+         [](TCase& c) { c.Sample = "\x89PNG\r\n\x1a\n" + std::string(40u << 20, 'x'); },
+         "файл вышел бы больше 48 МБ"},
+        {"NotesTooLong", [](TCase& c) { c.Notes = std::string((1u << 20) + 1, 'x'); },
+         "заметки длиннее 1 МБ"},
+        {"NameTooLong",
+         [](TCase& c) {
+             c.Subject = TSubject{};
+             c.Subject->Surname = std::string(2000, 'x');
+         },
+         "программа не смогла бы открыть такой файл"},
+    };
+    const std::string path = (dir_ / "a.veltra").string();
+    TCase kept;
+    kept.Answers = {RB1_3};
+    ASSERT_EQ(WriteCaseFile(path, kept), "");
+    for (const Row& row : rows) {
+        TCase c;
+        row.spoil(c);
+        const std::string error = WriteCaseFile(path, c);
+        EXPECT_TRUE(error.starts_with("Случай не сохранён: ")) << row.name << ": " << error;
+        EXPECT_NE(error.find(row.reason), std::string::npos) << row.name << ": " << error;
+        const TCaseParse read = ReadCaseFile(path);
+        ASSERT_TRUE(read.Case) << row.name << ": " << read.Error;
+        EXPECT_EQ(read.Case->Answers, kept.Answers) << row.name;
+    }
+}
+
 TEST_F(CaseFileOnDisk, AMissingFileIsReportedNotCrashedOn) {
     const TCaseParse read = ReadCaseFile((dir_ / "none.veltra").string());
     EXPECT_FALSE(read.Case);
