@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 
 #include "appendix.h"
@@ -72,6 +73,23 @@ QIcon PrinterIcon() {
     return QIcon(pixmap);
 }
 
+// A sheet of text with a magnifying glass over its lines.
+QIcon ReasonsIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 0, 10, 14);  // the sheet
+    for (int line = 3; line <= 9; line += 3) painter.drawLine(3, line, 9, line);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 96, 160), 1.5));
+    painter.setBrush(QColor(255, 255, 255, 160));
+    painter.drawEllipse(QPointF(10, 9), 3.5, 3.5);  // the glass
+    painter.drawLine(QPointF(12.5, 11.5), QPointF(15, 14.5));
+    return QIcon(pixmap);
+}
+
 QString OverwriteQuestion(const QFileInfo& file) {
     QString directory = QDir::toNativeSeparators(file.absolutePath());
     if (!directory.endsWith(QDir::separator())) directory += QDir::separator();
@@ -123,18 +141,23 @@ void TResultAnalized::createControls() {
         left += width + kButtonGap;
     }
 
-    ReasonsButton = new QPushButton(QStringLiteral("&Обоснование"), this);
+    // The row of buttons is full: the panel's button is a small one at its
+    // end, and the appendix box stands above the panel, shown with it.
+    ReasonsButton = new QToolButton(this);
     ReasonsButton->setObjectName(QStringLiteral("ReasonsButton"));
+    ReasonsButton->setIcon(ReasonsIcon());
     ReasonsButton->setCheckable(true);
-    ReasonsButton->setToolTip(QStringLiteral("Показать, какие признаки почерка дали каждый абзац"));
-    ReasonsButton->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
-    left += kButtonWidth + kButtonGap;
+    ReasonsButton->setAccessibleName(QStringLiteral("Обоснование"));
+    ReasonsButton->setToolTip(
+        QStringLiteral("Обоснование: какие признаки почерка дали каждый абзац"));
+    ReasonsButton->setGeometry(kClientWidth - kViewMargin - kButtonHeight - 4, kButtonTop,
+                               kButtonHeight + 4, kButtonHeight);
     AppendixBox = new QCheckBox(QStringLiteral("Признаки по&черка и выводы"), this);
     AppendixBox->setObjectName(QStringLiteral("AppendixBox"));
     AppendixBox->setToolTip(
         QStringLiteral("Добавить при сохранении и печати приложение с признаками почерка и "
                        "выводами из них"));
-    AppendixBox->setGeometry(left, kButtonTop, AppendixBox->sizeHint().width(), kButtonHeight);
+    AppendixBox->hide();
 
     reasons_ = new TReasonsPanel(this);
     reasons_->hide();
@@ -174,7 +197,7 @@ void TResultAnalized::connectCommands() {
         connect(shortcut, &QAction::triggered, button, &QPushButton::click);
         addAction(shortcut);
     }
-    connect(ReasonsButton, &QPushButton::toggled, this, &TResultAnalized::ShowReasons);
+    connect(ReasonsButton, &QToolButton::toggled, this, &TResultAnalized::ShowReasons);
     connect(reasons_, &TReasonsPanel::ParagraphSelected, this,
             &TResultAnalized::HighlightParagraph);
     connect(reasons_, &TReasonsPanel::SectionSelected, this,
@@ -189,6 +212,7 @@ void TResultAnalized::closeEvent(QCloseEvent* event) {
 
 void TResultAnalized::ShowReasons(bool shown) {
     reasons_->setVisible(shown);
+    AppendixBox->setVisible(shown);
     setFixedSize(kClientWidth + (shown ? kReasonsWidth : 0), kClientHeight);
 }
 
@@ -229,6 +253,7 @@ void TResultAnalized::FormCanResize(const QSize& client) {
     const int height = client.height() - kViewTop - kViewMargin;
     RichEdit1->setGeometry(kViewMargin, kViewTop, textWidth - 2 * kViewMargin, height);
     reasons_->setGeometry(textWidth, kViewTop, kReasonsWidth - kViewMargin, height);
+    AppendixBox->setGeometry(textWidth, kButtonTop, kReasonsWidth - kViewMargin, kButtonHeight);
 }
 
 void TResultAnalized::SeSkinButton1Click() { close(); }
@@ -257,14 +282,18 @@ void TResultAnalized::BuildResultDocument() {
             RuleParagraph(*explanation.Rule, variant, Program().Subject.FirstName)));
 }
 
+bool TResultAnalized::AppendixWanted() const {
+    return !reasons_->isHidden() && AppendixBox->isChecked();
+}
+
 TResultDocument TResultAnalized::OutputDocument() const {
     TResultDocument document = DocumentFromText(*RichEdit1->document());
-    if (AppendixBox->isChecked()) AddAppendix(document, explanations_);
+    if (AppendixWanted()) AddAppendix(document, explanations_);
     return document;
 }
 
 const QTextDocument& TResultAnalized::OutputText(QTextDocument& withAppendix) const {
-    if (!AppendixBox->isChecked()) return *RichEdit1->document();
+    if (!AppendixWanted()) return *RichEdit1->document();
     FillTextDocument(withAppendix, OutputDocument());
     return withAppendix;
 }

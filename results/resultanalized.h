@@ -20,6 +20,7 @@ class QResizeEvent;
 class QShowEvent;
 class QTextDocument;
 class QTextEdit;
+class QToolButton;
 class TReasonsPanel;
 
 class TResultAnalized : public TSecondaryWindow {
@@ -88,8 +89,11 @@ class TResultAnalized : public TSecondaryWindow {
     // The panel "Обоснование" beside the text, or not.
     void ShowReasons(bool shown);
     void HighlightParagraph(int paragraph);
+    // Whether the appendix goes with what is saved and printed: its box is
+    // ticked and shown, with the panel.
+    bool AppendixWanted() const;
     // What is saved, printed or made into PDF: the text as it stands, with the
-    // appendix when its box is ticked.
+    // appendix when it is wanted.
     TResultDocument OutputDocument() const;
     // The same as rich text: RichEdit1's own document, or `withAppendix`
     // filled with the text and the appendix.
@@ -101,7 +105,7 @@ class TResultAnalized : public TSecondaryWindow {
     QPushButton* SavePdfButton = nullptr;
     QPushButton* PreviewButton = nullptr;
     QTextEdit* RichEdit1 = nullptr;
-    QPushButton* ReasonsButton = nullptr;
+    QToolButton* ReasonsButton = nullptr;
     QCheckBox* AppendixBox = nullptr;
     TReasonsPanel* reasons_ = nullptr;
     // The explanation of the report shown, and the text of each of its

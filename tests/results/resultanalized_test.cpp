@@ -1,5 +1,6 @@
 #include "resultanalized.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QPrinter>
@@ -116,7 +117,7 @@ struct Fixture {
     }
     QTextEdit* View() const { return Find<QTextEdit>("RichEdit1"); }
     void Click(const char* name) const {
-        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton);
     }
     void Build(const char* surname, const char* firstName, const char* patronymic,
                std::string report) {
@@ -790,6 +791,10 @@ class TResultAnalizedTest : public QObject {
         const QSize plain = f.window->size();
         QVERIFY(!panel->isVisible());
         QVERIFY(!f.Find<QCheckBox>("AppendixBox")->isChecked());
+        // Every control shown fits the window as it opens.
+        for (QWidget* control : f.window->findChildren<QAbstractButton*>())
+            QVERIFY2(control->isHidden() || control->geometry().right() < plain.width(),
+                     qPrintable(control->objectName()));
         f.Click("ReasonsButton");
         QVERIFY(panel->isVisible());
         QVERIFY(f.window->width() > plain.width());
@@ -854,7 +859,10 @@ class TResultAnalizedTest : public QObject {
         f.window->SetSectionOpener([&](int section) { opened.push_back(section); });
         f.window->Open();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto* button = f.Find<QPushButton>("ReasonsButton");
+        auto* button = f.Find<QAbstractButton>("ReasonsButton");
+        // A button with an icon only: screen readers hear its name.
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 QStringLiteral("Обоснование"));
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         auto* panel = f.Find<QTreeWidget>("ReasonsPanel");
@@ -894,18 +902,30 @@ class TResultAnalizedTest : public QObject {
         QCOMPARE(opened, std::vector<int>{7});
     }
 
+    // The box stands above the panel and counts while it is shown with it.
     void appendixSavedOnlyWhenTicked_data() {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("hidePanel");
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("Unticked") << false;
-        QTest::newRow("Ticked") << true;
+        QTest::newRow("Unticked") << false << false << false;
+        QTest::newRow("Ticked") << true << false << true;
+        QTest::newRow("TickedThenPanelHidden") << true << true << false;
     }
     void appendixSavedOnlyWhenTicked() {
+        QFETCH(bool, tick);
+        QFETCH(bool, hidePanel);
         QFETCH(bool, ticked);
         if (!UnrtfAvailable()) QSKIP("unrtf is not installed");
         Fixture f;
         BuildFromAnswers(f, {OptionId::RB8_6});
         f.window->Open();
-        if (ticked) QTest::mouseClick(f.Find<QCheckBox>("AppendixBox"), Qt::LeftButton);
+        auto* box = f.Find<QCheckBox>("AppendixBox");
+        QVERIFY(!box->isVisible());
+        f.Click("ReasonsButton");
+        QVERIFY(box->isVisible());
+        QVERIFY(box->geometry().left() > f.View()->geometry().right());
+        if (tick) QTest::mouseClick(box, Qt::LeftButton);
+        if (hidePanel) f.Click("ReasonsButton");
         f.SaveAs(QStringLiteral("итог"), 2);
         const std::optional<TReadBack> read =
             ReadWithUnrtf(f.Path(QStringLiteral("итог.rtf")).toStdString());
