@@ -92,7 +92,15 @@ void LookTest::icon() {
     TWindowsUnderTest windows;
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int size : {16, 32, 48, 256}) QVERIFY(sizes.contains(QSize(size, size)));
-    QVERIFY(!QApplication::windowIcon().pixmap(48).toImage().isNull());
+    // The pixels as Qt's own reader decodes the rendered file (compared
+    // premultiplied, as a pixmap keeps them).
+    constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+    for (int size : {16, 48, 256}) {
+        const QImage file(QStringLiteral(":/icons/veltra-%1.png").arg(size));
+        QVERIFY(!file.isNull());
+        QCOMPARE(QApplication::windowIcon().pixmap(size).toImage().convertToFormat(kFormat),
+                 file.convertToFormat(kFormat));
+    }
     for (const char* name : TWindowsUnderTest::kNames) {
         const QIcon shown = windows.Window(QString::fromLatin1(name))->windowIcon();
         QCOMPARE(shown.cacheKey(), QApplication::windowIcon().cacheKey());
