@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The start-up benchmark: Veltra against a bare Qt Widgets program of the same
 # Qt (one QApplication, one shown QWidget), run alternately under a private
-# Xvfb. Prints the medians of the time from the exec to the start window and
-# to the main window being mapped (Options.opt says "Без задержки": 30 ms),
-# their ratios to the bare window, and the resident memory of both once idle.
+# Xvfb, and the same window holding one line of text, which pays for the font
+# set-up that any window with text needs and the empty one never does. Prints
+# the medians of the time from the exec to the start window and to the main
+# window being mapped (Options.opt says "Без задержки": 30 ms), their ratios
+# to both yardsticks, and the resident memory of each once idle.
 #
 #     scripts/bench-startup.sh [RUNS]      (default 15 runs of each)
 #
@@ -48,11 +50,12 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$w
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 bare() { "$work/mapwatch" "" "$idle" "$work/barewindow" >>"$work/bare"; }
+text() { "$work/mapwatch" "" "$idle" "$work/barewindow" --text >>"$work/text"; }
 veltra() { "$work/mapwatch" "Veltra " "$idle" "$program/Veltra" >>"$work/veltra"; }
-# One start of each to warm the caches, then the runs, each pair in turns.
-bare && veltra && : >"$work/bare" && : >"$work/veltra"
+# One start of each to warm the caches, then the runs, the three in turns.
+bare && text && veltra && : >"$work/bare" && : >"$work/text" && : >"$work/veltra"
 for ((i = 0; i < runs; i++)); do
-    if ((i % 2)); then veltra && bare; else bare && veltra; fi
+    if ((i % 2)); then veltra && text && bare; else bare && text && veltra; fi
 done
 
 # The median of column `field` ("first", "target", "rss") of a result file.
@@ -61,18 +64,22 @@ median() {
         sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 bare_ms=$(median "$work/bare" target)
+text_ms=$(median "$work/text" target)
+text_kb=$(median "$work/text" rss)
 start_ms=$(median "$work/veltra" first)
 main_ms=$(median "$work/veltra" target)
 bare_kb=$(median "$work/bare" rss)
 veltra_kb=$(median "$work/veltra" rss)
 
-awk -v runs="$runs" -v bare="$bare_ms" -v start="$start_ms" -v main="$main_ms" -v delay="$delay" \
-    -v bkb="$bare_kb" -v vkb="$veltra_kb" 'BEGIN {
+awk -v runs="$runs" -v bare="$bare_ms" -v text="$text_ms" -v start="$start_ms" -v main="$main_ms" \
+    -v delay="$delay" -v bkb="$bare_kb" -v tkb="$text_kb" -v vkb="$veltra_kb" 'BEGIN {
     printf "medians of %d runs each, from the exec to the window being mapped:\n", runs
     printf "  bare Qt window       %7.1f ms\n", bare
-    printf "  Veltra start window  %7.1f ms  %.2f x bare\n", start, start / bare
-    printf "  Veltra main window   %7.1f ms  %.2f x bare + the %d ms delay\n", main, (main - delay) / bare, delay
+    printf "  with a line of text  %7.1f ms  %.2f x bare\n", text, text / bare
+    printf "  Veltra start window  %7.1f ms  %.2f x bare  %.2f x with text\n", start, start / bare, start / text
+    printf "  Veltra main window   %7.1f ms  %.2f x bare  %.2f x with text, + the %d ms delay\n", main, (main - delay) / bare, (main - delay) / text, delay
     printf "resident memory, idle:\n"
     printf "  bare Qt window       %7.1f MB\n", bkb / 1024
-    printf "  Veltra               %7.1f MB  %.2f x bare\n", vkb / 1024, vkb / bkb
+    printf "  with a line of text  %7.1f MB  %.2f x bare\n", tkb / 1024, tkb / bkb
+    printf "  Veltra               %7.1f MB  %.2f x bare  %.2f x with text\n", vkb / 1024, vkb / bkb, vkb / tkb
 }'
