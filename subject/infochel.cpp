@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -231,6 +232,11 @@ void TInfoChel::SeSkinButton2Click() { close(); }
 void TInfoChel::closeEvent(QCloseEvent* event) {
     RestoreSubjectWindow();
     event->accept();
+}
+
+void TInfoChel::showEvent(QShowEvent* event) {
+    TSecondaryWindow::showEvent(event);
+    XPEdit1->setFocus();
 }
 
 void TInfoChel::keyPressEvent(QKeyEvent* event) {

@@ -42,6 +42,8 @@ class TInfoChel : public TSecondaryWindow {
     void closeEvent(QCloseEvent* event) override;
     // Enter confirms, wherever the focus is.
     void keyPressEvent(QKeyEvent* event) override;
+    // Every opening starts at the surname.
+    void showEvent(QShowEvent* event) override;
 
   private slots:
     void SeSkinButton1Click();

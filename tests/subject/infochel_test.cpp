@@ -338,6 +338,9 @@ void InfoChelTest::confirm() {
     QCOMPARE(window.Control<QLineEdit>("XPEdit1")->text(), surname);
     QCOMPARE(window.Text("SeSkinComboBox1"), name);
     QCOMPARE(window.Text("SeSkinComboBox2"), patronymic);
+    // Opened again, the window starts at the surname.
+    window.Open();
+    QCOMPARE(window.Info->focusWidget(), window.Control("XPEdit1"));
 }
 
 // A name added once matches exactly the next time, the empty one too.
@@ -526,6 +529,7 @@ void InfoChelTest::restore() {
     window.Press("SeSkinRadioButton1");
     window.Press("SeSkinRadioButton3");
     QCOMPARE(window.Items("SeSkinComboBox1"), kMaleNames);
+    window.Control<QComboBox>("SeSkinComboBox2")->lineEdit()->setFocus();
 
     if (way == "SeSkinButton2") {
         window.Press("SeSkinButton2");
@@ -547,6 +551,10 @@ void InfoChelTest::restore() {
     QCOMPARE(window.Items("SeSkinComboBox2"), kFemalePatronymics);
     QCOMPARE(window.Form->windowTitle(), kCaption + "Иванова <нет данных> Петровна");
     QCOMPARE(window.program.Subject.Gender, TGender::Female);
+
+    // Opened again, the window starts at the surname, as it did the first time.
+    window.Open();
+    QCOMPARE(window.Info->focusWidget(), window.Control("XPEdit1"));
 }
 
 // Before the first confirmation the subject is female and nameless.
