@@ -214,6 +214,8 @@ void TResultAnalized::ShowReasons(bool shown) {
     reasons_->setVisible(shown);
     AppendixBox->setVisible(shown);
     setFixedSize(kClientWidth + (shown ? kReasonsWidth : 0), kClientHeight);
+    // Widened to the right, the window must not leave the panel off the screen.
+    if (shown) KeepOnDesktop(*this);
 }
 
 void TResultAnalized::HighlightParagraph(int paragraph) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "program.h"
 
@@ -82,6 +83,20 @@ void CentreOnDesktop(QWidget& window) {
     QRect area = screen->availableGeometry();
     QRect frame = window.frameGeometry();
     window.move(area.center() - frame.center() + frame.topLeft());
+}
+
+void KeepOnDesktop(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    // Back past the right or bottom edge, but never past the left or top one.
+    auto shift = [](int low, int high, int areaLow, int areaHigh) {
+        return std::max(areaLow - low, std::min(0, areaHigh - high));
+    };
+    const QPoint by(shift(frame.left(), frame.right(), area.left(), area.right()),
+                    shift(frame.top(), frame.bottom(), area.top(), area.bottom()));
+    if (!by.isNull()) window.move(window.pos() + by);
 }
 
 void PaintBackground(QWidget& window, const QColor& colour) {

@@ -39,5 +39,8 @@ class TSecondaryWindow : public QWidget {
 
 // Moves the window to the middle of the desktop.
 void CentreOnDesktop(QWidget& window);
+// Moves the window, when it has grown past an edge of the desktop, back onto
+// it as far as it fits; its left and top edges stay visible first.
+void KeepOnDesktop(QWidget& window);
 // Fills the window's background with `colour`.
 void PaintBackground(QWidget& window, const QColor& colour);

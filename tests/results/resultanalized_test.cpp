@@ -805,6 +805,22 @@ class TResultAnalizedTest : public QObject {
         QCOMPARE(f.window->size(), plain);
     }
 
+    // Widened near the right edge of the screen, the window moves back onto it:
+    // whole, or with its left edge at the screen's when it is wider (as on
+    // the small offscreen screen).
+    void reasonsPanelStaysOnTheScreen() {
+        Fixture f;
+        BuildFromAnswers(f, {OptionId::RB5_1});
+        f.window->Open();
+        const QRect area = f.window->screen()->availableGeometry();
+        f.window->move(area.right() - f.window->frameGeometry().width() + 1, area.top() + 10);
+        f.Click("ReasonsButton");
+        const QRect frame = f.window->frameGeometry();
+        QVERIFY(frame.left() >= area.left());
+        QVERIFY(frame.right() <= area.right() || frame.left() == area.left());
+        QCOMPARE(frame.top(), area.top() + 10);
+    }
+
     // Every paragraph of the panel selects exactly its own text in the view.
     void selectingAParagraphHighlightsItsText() {
         Fixture f;
