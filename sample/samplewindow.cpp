@@ -251,6 +251,9 @@ void TSampleWindow::createControls() {
     exampleCaption_->setAlignment(Qt::AlignCenter);
     examplePicture_ = new QLabel(comparison_);
     examplePicture_->setObjectName(QStringLiteral("ExamplePicture"));
+    // A shown picture must not hold the pane at its size: it is fitted anew.
+    examplePicture_->setMinimumSize(1, 1);
+    examplePicture_->installEventFilter(this);
     examplePicture_->setAlignment(Qt::AlignCenter);
     examplePicture_->setMinimumSize(120, 80);
     examplePicture_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -628,19 +631,29 @@ void TSampleWindow::dropEvent(QDropEvent* event) {
 
 void TSampleWindow::ShowExample(const QString& caption, const QString& path) {
     exampleCaption_->setText(caption);
-    const QPixmap picture(path);
-    if (picture.isNull()) {
+    example_ = QPixmap(path);
+    if (example_.isNull()) {
         examplePicture_->setPixmap(QPixmap());
         examplePicture_->setText(QStringLiteral("Образец почерка не обнаружен"));
         examplePicture_->setAccessibleDescription(examplePicture_->text());
         return;
     }
+    FitExample();
+    examplePicture_->setAccessibleDescription(caption);
+}
+
+void TSampleWindow::FitExample() {
+    if (example_.isNull()) return;
     const QSize room = examplePicture_->size();
     examplePicture_->setPixmap(
-        picture.width() > room.width() || picture.height() > room.height()
-            ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : picture);
-    examplePicture_->setAccessibleDescription(caption);
+        example_.width() > room.width() || example_.height() > room.height()
+            ? example_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : example_);
+}
+
+bool TSampleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == examplePicture_ && event->type() == QEvent::Resize) FitExample();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Measuring.

@@ -11,6 +11,7 @@
 // its size and its place for the session.
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -80,6 +81,8 @@ class TSampleWindow : public QWidget {
     int PageCount() const { return pageCount_; }
 
   protected:
+    // The example picture follows the room its pane gives it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -89,6 +92,8 @@ class TSampleWindow : public QWidget {
     void createLayout();
     void connectCommands();
     void PlaceBeside(const QWidget* beside);
+    // Shows example_ within the picture's room: reduced to fit, never enlarged.
+    void FitExample();
 
     void OpenClick();
     // Puts `image` in the window as page `page` of `pageCount`; `path` is
@@ -121,6 +126,7 @@ class TSampleWindow : public QWidget {
     QWidget* comparison_ = nullptr;
     QLabel* exampleCaption_ = nullptr;
     QLabel* examplePicture_ = nullptr;
+    QPixmap example_;  // the example picture shown, at its own size
     QPushButton* openButton_ = nullptr;
     QPushButton* pasteButton_ = nullptr;
     QSpinBox* pageBox_ = nullptr;

@@ -435,6 +435,14 @@ void SampleWindowTest::comparisonShowsExample() {
     QVERIFY(!picture->pixmap().isNull());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("ExampleCaption"))->text(),
              QStringLiteral("Лёгкий, средний наклон вправо"));
+    // The picture follows its pane: reduced when the pane narrows, and back to
+    // its own size, never more, when it widens again.
+    QVERIFY(Picture({400, 200}).save(path, "BMP"));
+    window.ShowExample(QStringLiteral("Лёгкий, средний наклон вправо"), path);
+    picture->resize(200, 300);
+    QCOMPARE(picture->pixmap().size(), QSize(200, 100));
+    picture->resize(900, 600);
+    QCOMPARE(picture->pixmap().size(), QSize(400, 200));
     window.ShowExample(QStringLiteral("Сильный наклон вправо"), dir_.filePath("0104.bmp"));
     QVERIFY(picture->pixmap().isNull());
     QCOMPARE(picture->text(), QStringLiteral("Образец почерка не обнаружен"));
