@@ -227,6 +227,12 @@ std::string WriteCaseFile(const std::string& path, const TCase& c) {
     if (c.Notes.size() > kMaxNotesSize)
         return "Случай не сохранён: заметки длиннее " + std::to_string(kMaxNotesSize >> 20) +
                " МБ, а такие файлы случаев программа не открывает.";
+    if (const auto& subject = c.Subject;
+        subject && std::max({subject->Surname.size(), subject->FirstName.size(),
+                             subject->Patronymic.size()}) > kMaxNameSize)
+        return "Случай не сохранён: фамилия, имя или отчество длиннее " +
+               std::to_string(kMaxNameSize) +
+               " байт, а такие файлы случаев программа не открывает.";
     if (const TCaseParse check = ParseCase(json); !check.Case)
         return "Случай не сохранён: программа не смогла бы открыть такой файл. " + check.Error;
     const safefile::TReplaceResult result = safefile::ReplaceFileContents(path, json);

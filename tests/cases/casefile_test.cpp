@@ -247,7 +247,7 @@ TEST_F(CaseFileOnDisk, ACaseThatCouldNotBeOpenedAgainIsNotSaved) {
              c.Subject = TSubject{};
              c.Subject->Surname = std::string(2000, 'x');
          },
-         "программа не смогла бы открыть такой файл"},
+         "фамилия, имя или отчество длиннее 1024 байт"},
     };
     const std::string path = (dir_ / "a.veltra").string();
     TCase kept;
