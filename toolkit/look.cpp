@@ -26,7 +26,7 @@ constexpr const char* kFontClasses[] = {"QMenu",       "QMenuBar", "QToolTip",
 const QColor kDisabledText(0x6d, 0x6d, 0x6d);
 
 // The icon's sizes rendered from icons/veltra.svg at build time.
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
 
 // A PNG of the program's resources, decoded by libpng itself. Qt's image reader
 // would first load every image plug-in installed, and the libraries behind

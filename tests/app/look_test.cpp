@@ -87,15 +87,15 @@ void LookTest::contrastRatio() {
     QVERIFY(qAbs(ContrastRatio(first, second) - ratio) < 0.01);
 }
 
-// Every window carries the program's icon, at the sizes a desktop asks for.
+// Every window carries the program's icon, at the sizes a window manager asks for.
 void LookTest::icon() {
     TWindowsUnderTest windows;
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (int size : {16, 32, 48, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+    for (int size : {16, 24, 32, 48, 64}) QVERIFY(sizes.contains(QSize(size, size)));
     // The pixels as Qt's own reader decodes the rendered file (compared
     // premultiplied, as a pixmap keeps them).
     constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
-    for (int size : {16, 48, 256}) {
+    for (int size : {16, 48, 64}) {
         const QImage file(QStringLiteral(":/icons/veltra-%1.png").arg(size));
         QVERIFY(!file.isNull());
         QCOMPARE(QApplication::windowIcon().pixmap(size).toImage().convertToFormat(kFormat),
