@@ -6,9 +6,14 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -51,6 +56,39 @@ QImage ReadPng(const QString& resource) {
     return image;
 }
 
+// The platform's style, except for the arrow of the extension button that
+// every menu bar makes when it is built (and tool bars too). The common style
+// reads that arrow from PNG files among Qt's resources, which would load every
+// image plug-in behind the main window (1.2 MB of libraries resident); the
+// same files are decoded with libpng here.
+class TLookStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap standard, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (standard != SP_ToolBarHorizontalExtensionButton &&
+            standard != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(standard, option, widget);
+        const bool horizontal = standard == SP_ToolBarHorizontalExtensionButton;
+        const bool rightToLeft =
+            (option != nullptr ? option->direction : QGuiApplication::layoutDirection()) ==
+            Qt::RightToLeft;
+        const QString name = horizontal && rightToLeft ? QStringLiteral("h-rtl")
+                             : horizontal              ? QStringLiteral("h")
+                                                       : QStringLiteral("v");
+        QIcon icon;
+        for (int size : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
+            const QImage arrow = ReadPng(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
+                    .arg(name)
+                    .arg(size));
+            // Another Qt may keep its arrows elsewhere: then its own way.
+            if (arrow.isNull()) return QProxyStyle::standardIcon(standard, option, widget);
+            icon.addPixmap(QPixmap::fromImage(arrow));
+        }
+        return icon;
+    }
+};
+
 double Luminance(const QColor& colour) {
     auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -62,6 +100,7 @@ double Luminance(const QColor& colour) {
 }  // namespace
 
 void SetUpLook(QApplication& application) {
+    QApplication::setStyle(new TLookStyle);
     for (const char* face : kWindowsFaces)
         QFont::insertSubstitution(QString::fromLatin1(face), kInterfaceFamily);
     QFont font = QApplication::font();

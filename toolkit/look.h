@@ -1,7 +1,8 @@
 #pragma once
 // One look for every window of the program: one type family, the Windows
 // faces the windows ask for drawn in it, disabled text that stays readable,
-// and the program's icon.
+// the program's icon, and the platform's style with its standard arrows read
+// without loading image plug-ins.
 
 #include <QString>
 
@@ -11,7 +12,8 @@ class QColor;
 // The family of the whole user interface (fonts-liberation).
 inline const QString kInterfaceFamily = QStringLiteral("Liberation Sans");
 
-// Sets the look on the application; call before any window is made.
+// Sets the look and the style on the application; call before any window is
+// made.
 void SetUpLook(QApplication& application);
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white),

@@ -3,6 +3,7 @@
 
 #include "look.h"
 
+#include <QCommonStyle>
 #include <QFontInfo>
 #include <QMenu>
 #include <QTextEdit>
@@ -22,6 +23,8 @@ class LookTest : public QObject {
     void contrastRatio_data();
     void contrastRatio();
     void icon();
+    void extensionArrows_data();
+    void extensionArrows();
 };
 
 void LookTest::initTestCase() { SetUpLook(*qApp); }
@@ -105,6 +108,31 @@ void LookTest::icon() {
         const QIcon shown = windows.Window(QString::fromLatin1(name))->windowIcon();
         QCOMPARE(shown.cacheKey(), QApplication::windowIcon().cacheKey());
     }
+}
+
+void LookTest::extensionArrows_data() {
+    QTest::addColumn<QStyle::StandardPixmap>("standard");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("RightToLeft") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
+    QTest::newRow("Vertical") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight;
+}
+
+// The arrow of a menu bar's extension button is Qt's own, pixel for pixel,
+// though it is decoded without Qt's image reader.
+void LookTest::extensionArrows() {
+    QFETCH(QStyle::StandardPixmap, standard);
+    QFETCH(Qt::LayoutDirection, direction);
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon ours = QApplication::style()->standardIcon(standard, &option);
+    const QIcon qts = QCommonStyle().standardIcon(standard, &option);
+    QVERIFY(!qts.availableSizes().isEmpty());
+    QCOMPARE(ours.availableSizes(), qts.availableSizes());
+    constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+    for (QSize size : qts.availableSizes())
+        QCOMPARE(ours.pixmap(size).toImage().convertToFormat(kFormat),
+                 qts.pixmap(size).toImage().convertToFormat(kFormat));
 }
 
 QTEST_MAIN(LookTest)
