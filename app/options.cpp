@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,20 +127,24 @@ std::vector<TLinkLabel*> HelpLinks(const THelpLink (&table)[N]) {
 
 }  // namespace
 
-TOptions::TOptions(TProgram& program, TStarted* started)
-    : TSecondaryWindow(program, Qt::Dialog),
-      SeSkinTabControl1(new QTabWidget),
-      delayChoices_(new QButtonGroup(this)),
-      copiesChoices_(new QButtonGroup(this)) {
+TOptions::TOptions(TProgram& program, TStarted* started) : TSecondaryWindow(program, Qt::Dialog) {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
-    createControls();
-    createPages();
-    createButtons();
-    setFixedSize(sizeHint());
-
     ReadSettings();
     if (started != nullptr) started->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
+}
+
+bool TOptions::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !Built()) {
+        SeSkinTabControl1 = new QTabWidget;
+        delayChoices_ = new QButtonGroup(this);
+        copiesChoices_ = new QButtonGroup(this);
+        createControls();
+        createPages();
+        createButtons();
+        setFixedSize(sizeHint());
+    }
+    return TSecondaryWindow::event(event);
 }
 
 void TOptions::createControls() {
@@ -161,7 +166,7 @@ void TOptions::createControls() {
     }
     // The sample check is shown and stored but cannot be changed here.
     CheckBox(&TSettings::CheckSamples)->setEnabled(false);
-    ShowSettings(TSettings{});
+    ShowSettings(settings_);
 }
 
 void TOptions::createPages() {
@@ -241,6 +246,7 @@ void TOptions::OpenOnTab(int tab) {
 }
 
 TSettings TOptions::CurrentSettings() const {
+    if (!Built()) return settings_;
     TSettings settings;
     settings.StartDelay = static_cast<TStartDelay>(delayChoices_->checkedId());
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
@@ -251,6 +257,8 @@ TSettings TOptions::CurrentSettings() const {
 }
 
 void TOptions::ShowSettings(const TSettings& settings) {
+    settings_ = settings;
+    if (!Built()) return;
     delayChoices_->button(static_cast<int>(settings.StartDelay))->setChecked(true);
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
         checkBoxes_[i]->setChecked(settings.*kChecks[i].Field);

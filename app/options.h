@@ -2,7 +2,9 @@
 // The settings window "Настройки": its controls are the live settings, which
 // every consumer reads through TProgram::Settings at the moment of use.
 // Options.opt is read when the window is created and by the restore and
-// close-without-saving buttons, and written by the two save buttons.
+// close-without-saving buttons, and written by the two save buttons. The
+// controls are made when the window is first shown (or polished); until then
+// the settings read are kept as they are.
 
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
   protected:
     // Escape closes without saving, as SeSkinButton4 does.
     void EscapePressed() override;
+    // Makes the controls before the window is first shown.
+    bool event(QEvent* event) override;
 
   private slots:
     void SeSkinButton1Click();
@@ -47,6 +51,7 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
     void SeSkinButton4Click();
 
   private:
+    bool Built() const { return SeSkinTabControl1 != nullptr; }
     void createControls();
     void createPages();
     void createButtons();
@@ -54,8 +59,9 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
     QCheckBox* CheckBox(bool TSettings::*field) const;
     std::string FilePath() const;
 
-    QTabWidget* SeSkinTabControl1;
-    QButtonGroup* delayChoices_;
-    QButtonGroup* copiesChoices_;
+    TSettings settings_;  // the live settings while there are no controls
+    QTabWidget* SeSkinTabControl1 = nullptr;
+    QButtonGroup* delayChoices_ = nullptr;
+    QButtonGroup* copiesChoices_ = nullptr;
     std::vector<QCheckBox*> checkBoxes_;  // in the order of the check-box table
 };

@@ -39,6 +39,8 @@ void TSecondaryWindow::OpenAndWait() {
 
 void TSecondaryWindow::Open() {
     if (!placed_) {
+        // A window may make its controls, and take its size, when polished.
+        ensurePolished();
         CentreOnDesktop(*this);
         placed_ = true;
     }

@@ -37,6 +37,7 @@ struct TWindowsUnderTest {
         main = std::make_unique<TMainForm>(program, std::make_unique<TNoResults>());
         program.MainWindow = main.get();
         options = std::make_unique<TOptions>(program, nullptr);
+        options->ensurePolished();  // its controls, made as when it is first shown
         program.Settings = options.get();
         subject = std::make_unique<TInfoChel>(program, [this] { ++confirmed; });
         about = std::make_unique<TAboutProgramm>(program);

@@ -43,6 +43,7 @@ struct Shell {
         program.MainWindow = &main;
         main.show();
         options = std::make_unique<TOptions>(program, started.get());
+        options->ensurePolished();  // its controls, made as when it is first shown
         program.Settings = options.get();
     }
     std::string Path() const { return program.ProgramDir + kSettingsFileName; }
@@ -89,6 +90,7 @@ class OptionsTest : public QObject {
     void pages();
     void firstStartWithoutFile();
     void fileSetsControlsAndStartDelay();
+    void settingsBeforeTheWindowIsShown();
     void changesApplyAtOnce();
     void closeWithoutSavingDropsChanges();
     void saveButtons();
@@ -223,6 +225,26 @@ void OptionsTest::fileSetsControlsAndStartDelay() {
     TSettings settings = shell.program.Settings->CurrentSettings();
     QVERIFY(settings.AskSubjectAtStart && settings.ShowAfterAnalysis && settings.ChoosePrinter);
     QCOMPARE(settings.Copies, 3);
+}
+
+// Until the window is first shown it has no controls; the settings read are in
+// force all the same, the controls show them when it opens, and it opens
+// centred as a window made whole at once.
+void OptionsTest::settingsBeforeTheWindowIsShown() {
+    Shell shell(Bytes({'3', 1, 0, 0, 0, 0, 0, 0, 1, '3', 1}));
+    TOptions options(shell.program, shell.started.get());
+    QVERIFY(options.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(shell.started->Delay(), 30);
+    const TSettings read = options.CurrentSettings();
+    QCOMPARE(read, shell.options->CurrentSettings());
+
+    options.OpenOnTab(TOptions::kPrintTab);
+    QCOMPARE(options.CurrentSettings(), read);
+    QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinRadioButton7"))->isChecked());
+    QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinCheckBox6"))->isChecked());
+    options.close();
+    shell.options->OpenOnTab(TOptions::kPrintTab);
+    QCOMPARE(options.geometry(), shell.options->geometry());
 }
 
 // A change is in force at once and survives the window's own close button.
