@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "commandline.h"
+#include "look.h"
 #include "program.h"
 #include "safefile.h"
 #include "started.h"
@@ -12,7 +13,9 @@
 
 int main(int argc, char** argv) {
     safefile::IgnoreFileSizeSignal();
+    TFontConfigurationReader fonts;
     TVeltraApplication application(argc, argv);
+    fonts.Wait();
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows, ParseCommandLine(application.arguments()));

@@ -168,6 +168,7 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
                              [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
 
+    if (getenv("VX_PRE")) { form->ensurePolished(); form->winId(); }
     // "Veltra FILE": the case opens once the start-up is back in the event loop.
     if (!commandLine.CaseFile.isEmpty())
         QTimer::singleShot(0, form,

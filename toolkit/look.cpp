@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <fontconfig/fontconfig.h>
 #include <png.h>
 
 #include <QApplication>
@@ -118,6 +119,12 @@ void SetUpLook(QApplication& application) {
         icon.addPixmap(
             QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/veltra-%1.png").arg(size))));
     application.setWindowIcon(icon);
+}
+
+TFontConfigurationReader::TFontConfigurationReader() : thread_([] { FcInit(); }) {}
+
+void TFontConfigurationReader::Wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {

@@ -5,12 +5,27 @@
 // without loading image plug-ins.
 
 #include <QString>
+#include <thread>
 
 class QApplication;
 class QColor;
 
 // The family of the whole user interface (fonts-liberation).
 inline const QString kInterfaceFamily = QStringLiteral("Liberation Sans");
+
+// Reads the system's font configuration on a thread of its own while the
+// application is made and connects to the display; otherwise the first text a
+// window measures waits for it. Make it before the application, and wait for
+// it once the application is made.
+class TFontConfigurationReader {
+  public:
+    TFontConfigurationReader();
+    ~TFontConfigurationReader() { Wait(); }
+    void Wait();
+
+  private:
+    std::thread thread_;
+};
 
 // Sets the look and the style on the application; call before any window is
 // made.
