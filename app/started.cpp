@@ -4,18 +4,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "datadirs.h"
 #include "drivecheck.h"
 #include "messages.h"
-#include "productpicture.h"
 #include "program.h"
 #include "secondarywindow.h"
+#include "startpicture.h"
 
 const QString kOpticalDriveMessage = QStringLiteral(
     "Для исключения большого количества ошибок при изменении программных файлов, программе "
@@ -79,16 +78,15 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
 
 void TStarted::createContents() {
     PaintBackground(*this, Qt::white);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 10);
-    layout->addWidget(new TProductPicture(this));
-    auto* line = new QLabel(QStringLiteral("Программа анализа почерка"), this);
-    line->setAlignment(Qt::AlignCenter);
-    layout->addWidget(line);
-    auto* loading = new QLabel(QStringLiteral("Загрузка..."), this);
-    loading->setAlignment(Qt::AlignRight);
-    layout->addWidget(loading);
+    picture_ = StartPicture(*this);
+    if (picture_.isNull()) {
+        AddStartContents(*this);
+        return;
+    }
+    // The picture rendered at build time: nothing waits for the fonts.
+    setFixedSize(picture_.deviceIndependentSize().toSize());
+    setAccessibleName(QStringLiteral("Veltra"));
+    setAccessibleDescription(kStartLine + QStringLiteral(". ") + kStartLoading);
 }
 
 void TStarted::SetDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
@@ -117,6 +115,7 @@ void TStarted::showEvent(QShowEvent* event) {
 
 void TStarted::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    if (!picture_.isNull()) QPainter(this).drawPixmap(0, 0, picture_);
     // After this paint has reached the screen.
     if (prepare_) QTimer::singleShot(0, this, &TStarted::Prepare);
 }
@@ -145,6 +144,9 @@ void TStarted::Timer1Timer() {
     Prepare();
     if (program_.MainWindow != nullptr) program_.MainWindow->show();
     hide();
+    // Shown no more: the picture and the native window with its buffer go.
+    picture_ = QPixmap();
+    destroy();
     if (program_.MainWindow != nullptr && program_.Settings != nullptr &&
         program_.Settings->CurrentSettings().AskSubjectAtStart) {
         // Step 1 of the main window, pressed once: it opens the subject window.

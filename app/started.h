@@ -3,6 +3,7 @@
 // and the screen and hands over to the main window. It is the principal
 // window: closing it ends the program.
 
+#include <QPixmap>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -65,5 +66,6 @@ class TStarted : public QWidget {
     QWidget* mainWindow_ = nullptr;
     std::function<void()> prepare_;
     std::function<bool()> mayEnd_;
+    QPixmap picture_;  // the rendered contents, when one fits the screen
     QTimer* Timer1;
 };

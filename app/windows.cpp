@@ -168,7 +168,14 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
                              [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
 
-    if (getenv("VX_PRE")) { form->ensurePolished(); form->winId(); }
+    if (getenv("VX_PRE")) {
+        form->ensurePolished();
+        form->winId();
+    }
+    // Ready to be mapped at the hand-over: polished, with its native window.
+    form->ensurePolished();
+    form->winId();
+
     // "Veltra FILE": the case opens once the start-up is back in the event loop.
     if (!commandLine.CaseFile.isEmpty())
         QTimer::singleShot(0, form,

@@ -34,28 +34,6 @@ const QColor kDisabledText(0x6d, 0x6d, 0x6d);
 // The icon's sizes rendered from icons/veltra.svg at build time.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
 
-// A PNG of the program's resources, decoded by libpng itself. Qt's image reader
-// would first load every image plug-in installed, and the libraries behind
-// them, to ask whether one of them wants the data: work the start window
-// should not wait for.
-QImage ReadPng(const QString& resource) {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = file.readAll();
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data.constData(), std::size_t(data.size())))
-        return {};
-    // The byte order of QImage::Format_ARGB32, whose pixels are 32-bit words.
-    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
-    if (image.isNull() ||
-        !png_image_finish_read(&png, nullptr, image.bits(), int(image.bytesPerLine()), nullptr)) {
-        png_image_free(&png);
-        return {};
-    }
-    return image;
-}
 
 // The platform's style, except for the arrow of the extension button that
 // every menu bar makes when it is built (and tool bars too). The common style
@@ -78,7 +56,7 @@ class TLookStyle : public QProxyStyle {
                                                        : QStringLiteral("v");
         QIcon icon;
         for (int size : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-            const QImage arrow = ReadPng(
+            const QImage arrow = ReadResourcePng(
                 QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
                     .arg(name)
                     .arg(size));
@@ -117,8 +95,27 @@ void SetUpLook(QApplication& application) {
     QIcon icon;
     for (int size : kIconSizes)
         icon.addPixmap(
-            QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/veltra-%1.png").arg(size))));
+            QPixmap::fromImage(ReadResourcePng(QStringLiteral(":/icons/veltra-%1.png").arg(size))));
     application.setWindowIcon(icon);
+}
+
+QImage ReadResourcePng(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.constData(), std::size_t(data.size())))
+        return {};
+    // The byte order of QImage::Format_ARGB32, whose pixels are 32-bit words.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        !png_image_finish_read(&png, nullptr, image.bits(), int(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
 }
 
 TFontConfigurationReader::TFontConfigurationReader() : thread_([] { FcInit(); }) {}

@@ -9,6 +9,7 @@
 
 class QApplication;
 class QColor;
+class QImage;
 
 // The family of the whole user interface (fonts-liberation).
 inline const QString kInterfaceFamily = QStringLiteral("Liberation Sans");
@@ -30,6 +31,12 @@ class TFontConfigurationReader {
 // Sets the look and the style on the application; call before any window is
 // made.
 void SetUpLook(QApplication& application);
+
+// A PNG among the program's resources, decoded by libpng itself; a null image
+// when there is none. Qt's image reader would first load every image plug-in
+// installed, and the libraries behind them, to ask whether one of them wants
+// the data: work that no window should wait for at start-up.
+QImage ReadResourcePng(const QString& resource);
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white),
 // by their relative luminance.

@@ -5,8 +5,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "look.h"
 #include "messagelog.h"
 #include "program.h"
+#include "secondarywindow.h"
+#include "startpicture.h"
 
 namespace {
 
@@ -64,28 +67,74 @@ int RunStart(TProgram& program, TStarted& started) {
 class StartedTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void looks();
     void handOver_data();
     void handOver();
     void subjectAtStart_data();
     void subjectAtStart();
+    void pictureIsTheDrawing();
+    void drawnWhereNoPictureFits();
     void closingTheMainWindowEndsTheProgram();
     void mainWindowPreparedBehind_data();
     void mainWindowPreparedBehind();
     void systemScreenInDevicePixels();
 };
 
+// The look the program sets before it makes any window.
+void StartedTest::initTestCase() { SetUpLook(*qApp); }
+
 void StartedTest::looks() {
     TProgram program;
     TStarted started(program);
     QVERIFY(started.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(started.palette().color(QPalette::Window), QColor(Qt::white));
+    QWidget drawn;
+    AddStartContents(drawn);
     QStringList texts;
-    for (QLabel* label : started.findChildren<QLabel*>()) texts << label->text();
-    for (const char* text : {"Veltra", "2.5.0.0", "2005"}) QVERIFY2(texts.contains(text), text);
+    for (QLabel* label : drawn.findChildren<QLabel*>()) texts << label->text();
+    for (const char* text :
+         {"Veltra", "2.5.0.0", "2005", "Программа анализа почерка", "Загрузка..."})
+        QVERIFY2(texts.contains(text), text);
     QCOMPARE(QString::fromStdString(program.ProgramDir),
              QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(started.Delay(), 1000);
+}
+
+// The start window shows the picture rendered at build time for the screen's
+// scale (the suite runs this at 100 % and at 200 %), and the picture is its
+// drawing pixel for pixel; a screen reader hears its texts.
+void StartedTest::pictureIsTheDrawing() {
+    TProgram program;
+    TStarted started(program);
+    QVERIFY(started.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(started.accessibleName(), QStringLiteral("Veltra"));
+    QCOMPARE(started.accessibleDescription(),
+             QStringLiteral("Программа анализа почерка. Загрузка..."));
+
+    QWidget drawn(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    PaintBackground(drawn, Qt::white);
+    AddStartContents(drawn);
+    drawn.adjustSize();
+    QCOMPARE(started.size(), drawn.size());
+    const QImage shown = started.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(drawn.size()) * started.devicePixelRatioF()).toSize());
+    QCOMPARE(shown, drawn.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A screen whose scale has no picture gets the start window's own widgets.
+void StartedTest::drawnWhereNoPictureFits() {
+    TProgram program;
+    const QFont font = QApplication::font();
+    QFont other = font;
+    other.setPointSizeF(font.pointSizeF() + 3);
+    QApplication::setFont(other);
+    TStarted started(program);
+    QApplication::setFont(font);
+    QVERIFY(started.accessibleDescription().isEmpty());
+    QStringList texts;
+    for (QLabel* label : started.findChildren<QLabel*>()) texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("Загрузка...")));
 }
 
 void StartedTest::handOver_data() {
