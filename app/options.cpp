@@ -135,6 +135,10 @@ TOptions::TOptions(TProgram& program, TStarted* started) : TSecondaryWindow(prog
 }
 
 bool TOptions::event(QEvent* event) {
+    // Qt polishes every new window in the first pass of the event loop; this
+    // one is polished when it is first shown, for polishing makes its controls
+    // and would hold up the start window's first paint.
+    if (event->type() == QEvent::PolishRequest) return true;
     if (event->type() == QEvent::Polish && !Built()) {
         SeSkinTabControl1 = new QTabWidget;
         delayChoices_ = new QButtonGroup(this);
