@@ -85,6 +85,9 @@ void TStarted::createContents() {
     }
     // The picture rendered at build time: nothing waits for the fonts.
     setFixedSize(picture_.deviceIndependentSize().toSize());
+}
+
+void TStarted::NamePicture() {
     setAccessibleName(QStringLiteral("Veltra"));
     setAccessibleDescription(kStartLine + QStringLiteral(". ") + kStartLoading);
 }
@@ -116,7 +119,10 @@ void TStarted::showEvent(QShowEvent* event) {
 void TStarted::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!picture_.isNull()) QPainter(this).drawPixmap(0, 0, picture_);
-    // After this paint has reached the screen.
+    // After this paint has reached the screen. Naming the picture for screen
+    // readers wakes their bridge, which the first paint need not wait for.
+    if (!picture_.isNull() && accessibleName().isEmpty())
+        QTimer::singleShot(0, this, &TStarted::NamePicture);
     if (prepare_) QTimer::singleShot(0, this, &TStarted::Prepare);
 }
 

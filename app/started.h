@@ -59,6 +59,7 @@ class TStarted : public QWidget {
 
   private:
     void createContents();
+    void NamePicture();
     void Prepare();
 
     TProgram& program_;

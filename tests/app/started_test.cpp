@@ -108,7 +108,8 @@ void StartedTest::pictureIsTheDrawing() {
     TProgram program;
     TStarted started(program);
     QVERIFY(started.findChildren<QWidget*>().isEmpty());
-    QCOMPARE(started.accessibleName(), QStringLiteral("Veltra"));
+    started.show();
+    QTRY_COMPARE(started.accessibleName(), QStringLiteral("Veltra"));
     QCOMPARE(started.accessibleDescription(),
              QStringLiteral("Программа анализа почерка. Загрузка..."));
 
