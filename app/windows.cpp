@@ -168,10 +168,6 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
                              [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
 
-    if (getenv("VX_PRE")) {
-        form->ensurePolished();
-        form->winId();
-    }
     // Ready to be mapped at the hand-over: polished, with its native window.
     form->ensurePolished();
     form->winId();
