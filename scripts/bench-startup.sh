@@ -2,10 +2,12 @@
 # The start-up benchmark: Veltra against a bare Qt Widgets program of the same
 # Qt (one QApplication, one shown QWidget), run alternately under a private
 # Xvfb, and the same window holding one line of text, which pays for the font
-# set-up that any window with text needs and the empty one never does. Prints
-# the medians of the time from the exec to the start window and to the main
-# window being mapped (Options.opt says "Без задержки": 30 ms), their ratios
-# to both yardsticks, and the resident memory of each once idle.
+# set-up that any window with text needs and the empty one never does. A third
+# program shows a main window of the kinds of controls Veltra's shows (a menu
+# bar, a tree of sections, buttons, at its size), as plain Qt makes them.
+# Prints the medians of the time from the exec to the start window and to the
+# main window being mapped (Options.opt says "Без задержки": 30 ms), their
+# ratios to the yardsticks, and the resident memory of each once idle.
 #
 #     scripts/bench-startup.sh [RUNS]      (default 15 runs of each)
 #
@@ -51,11 +53,13 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 bare() { "$work/mapwatch" "" "$idle" "$work/barewindow" >>"$work/bare"; }
 text() { "$work/mapwatch" "" "$idle" "$work/barewindow" --text >>"$work/text"; }
+controls() { "$work/mapwatch" "" "$idle" "$work/barewindow" --controls >>"$work/controls"; }
 veltra() { "$work/mapwatch" "Veltra " "$idle" "$program/Veltra" >>"$work/veltra"; }
 # One start of each to warm the caches, then the runs, the three in turns.
-bare && text && veltra && : >"$work/bare" && : >"$work/text" && : >"$work/veltra"
+bare && text && controls && veltra
+: >"$work/bare" && : >"$work/text" && : >"$work/controls" && : >"$work/veltra"
 for ((i = 0; i < runs; i++)); do
-    if ((i % 2)); then veltra && text && bare; else bare && text && veltra; fi
+    if ((i % 2)); then veltra && controls && text && bare; else bare && text && controls && veltra; fi
 done
 
 # The median of column `field` ("first", "target", "rss") of a result file.
@@ -68,18 +72,23 @@ text_ms=$(median "$work/text" target)
 text_kb=$(median "$work/text" rss)
 start_ms=$(median "$work/veltra" first)
 main_ms=$(median "$work/veltra" target)
+controls_ms=$(median "$work/controls" target)
+controls_kb=$(median "$work/controls" rss)
 bare_kb=$(median "$work/bare" rss)
 veltra_kb=$(median "$work/veltra" rss)
 
 awk -v runs="$runs" -v bare="$bare_ms" -v text="$text_ms" -v start="$start_ms" -v main="$main_ms" \
-    -v delay="$delay" -v bkb="$bare_kb" -v tkb="$text_kb" -v vkb="$veltra_kb" 'BEGIN {
+    -v delay="$delay" -v bkb="$bare_kb" -v tkb="$text_kb" -v vkb="$veltra_kb" \
+    -v controls="$controls_ms" -v ckb="$controls_kb" 'BEGIN {
     printf "medians of %d runs each, from the exec to the window being mapped:\n", runs
     printf "  bare Qt window       %7.1f ms\n", bare
     printf "  with a line of text  %7.1f ms  %.2f x bare\n", text, text / bare
+    printf "  plain Qt main window %7.1f ms  %.2f x bare\n", controls, controls / bare
     printf "  Veltra start window  %7.1f ms  %.2f x bare  %.2f x with text\n", start, start / bare, start / text
     printf "  Veltra main window   %7.1f ms  %.2f x bare  %.2f x with text, + the %d ms delay\n", main, (main - delay) / bare, (main - delay) / text, delay
     printf "resident memory, idle:\n"
     printf "  bare Qt window       %7.1f MB\n", bkb / 1024
     printf "  with a line of text  %7.1f MB  %.2f x bare\n", tkb / 1024, tkb / bkb
-    printf "  Veltra               %7.1f MB  %.2f x bare  %.2f x with text\n", vkb / 1024, vkb / bkb, vkb / tkb
+    printf "  plain Qt main window %7.1f MB  %.2f x bare\n", ckb / 1024, ckb / bkb
+    printf "  Veltra               %7.1f MB  %.2f x bare  %.2f x with text  %.2f x plain main window\n", vkb / 1024, vkb / bkb, vkb / tkb, vkb / ckb
 }'
