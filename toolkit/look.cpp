@@ -34,7 +34,6 @@ const QColor kDisabledText(0x6d, 0x6d, 0x6d);
 // The icon's sizes rendered from icons/veltra.svg at build time.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
 
-
 // The platform's style, except for the arrow of the extension button that
 // every menu bar makes when it is built (and tool bars too). The common style
 // reads that arrow from PNG files among Qt's resources, which would load every
