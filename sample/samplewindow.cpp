@@ -252,7 +252,6 @@ void TSampleWindow::createControls() {
     examplePicture_ = new QLabel(comparison_);
     examplePicture_->setObjectName(QStringLiteral("ExamplePicture"));
     // A shown picture must not hold the pane at its size: it is fitted anew.
-    examplePicture_->setMinimumSize(1, 1);
     examplePicture_->installEventFilter(this);
     examplePicture_->setAlignment(Qt::AlignCenter);
     examplePicture_->setMinimumSize(120, 80);
