@@ -77,13 +77,13 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
 }
 
 void TStarted::createContents() {
-    PaintBackground(*this, Qt::white);
     picture_ = StartPicture(*this);
     if (picture_.isNull()) {
         AddStartContents(*this);
         return;
     }
     // The picture rendered at build time: nothing waits for the fonts.
+    PaintBackground(*this, Qt::white);
     setFixedSize(picture_.deviceIndependentSize().toSize());
 }
 

@@ -6,11 +6,13 @@
 
 #include "look.h"
 #include "productpicture.h"
+#include "secondarywindow.h"
 
 const QString kStartLine = QStringLiteral("Программа анализа почерка");
 const QString kStartLoading = QStringLiteral("Загрузка...");
 
 void AddStartContents(QWidget& window) {
+    PaintBackground(window, Qt::white);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(14, 14, 14, 10);
     layout->addWidget(new TProductPicture(&window));

@@ -14,7 +14,7 @@ class QWidget;
 extern const QString kStartLine;
 extern const QString kStartLoading;
 
-// Lays the start window's widgets out on `window`, whose background is white.
+// Lays the start window's widgets out on `window`, white behind them.
 void AddStartContents(QWidget& window);
 
 // The name of the picture rendered for the interface font's point size, the

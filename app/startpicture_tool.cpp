@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "look.h"
-#include "secondarywindow.h"
 #include "startpicture.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
     }
     SetUpLook(application);
     QWidget window;
-    PaintBackground(window, Qt::white);
     AddStartContents(window);
     window.adjustSize();
     for (int i = 2; i < argc; ++i) {

@@ -8,7 +8,6 @@
 #include "look.h"
 #include "messagelog.h"
 #include "program.h"
-#include "secondarywindow.h"
 #include "startpicture.h"
 
 namespace {
@@ -114,7 +113,6 @@ void StartedTest::pictureIsTheDrawing() {
              QStringLiteral("Программа анализа почерка. Загрузка..."));
 
     QWidget drawn(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    PaintBackground(drawn, Qt::white);
     AddStartContents(drawn);
     drawn.adjustSize();
     QCOMPARE(started.size(), drawn.size());
