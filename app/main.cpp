@@ -8,7 +8,7 @@
 #include "look.h"
 #include "program.h"
 #include "safefile.h"
-#include "started.h"
+#include "startwindow.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows, ParseCommandLine(application.arguments()));
-    windows.Started->show();
+    windows.StartWindow->show();
     return application.exec();
 }

@@ -4,20 +4,20 @@
 #include <QTimer>
 #include <memory>
 
-#include "aboutprogramm.h"
-#include "analiz.h"
+#include "aboutwindow.h"
 #include "casecommands.h"
+#include "compatibilitywindow.h"
 #include "examplebox.h"
+#include "examplewindow.h"
 #include "exitquestions.h"
-#include "infochel.h"
 #include "mainwindow.h"
-#include "options.h"
 #include "program.h"
-#include "resultanalized.h"
+#include "progresswindow.h"
+#include "resultwindow.h"
 #include "samplewindow.h"
-#include "sovmest.h"
-#include "started.h"
-#include "viewexample.h"
+#include "settingswindow.h"
+#include "startwindow.h"
+#include "subjectwindow.h"
 // Each folder that delivers a window adds its header here.
 
 namespace {
@@ -31,13 +31,13 @@ T& FirstUse(T*& window, Arguments&&... arguments) {
 
 // The result window, created on first use; a sign chosen in its panel
 // "Обоснование" opens that section of the main window.
-TResultAnalized& ResultWindow(TProgram& program, TWindows& windows) {
-    if (windows.ResultAnalized == nullptr) {
-        FirstUse(windows.ResultAnalized, program).SetSectionOpener([&windows](int section) {
-            windows.MainForm->ShowSection(section);
+TResultWindow& ResultWindow(TProgram& program, TWindows& windows) {
+    if (windows.ResultWindow == nullptr) {
+        FirstUse(windows.ResultWindow, program).SetSectionOpener([&windows](int section) {
+            windows.MainWindow->ShowSection(section);
         });
     }
-    return *windows.ResultAnalized;
+    return *windows.ResultWindow;
 }
 
 // The program's result window, created when a command first needs it.
@@ -51,7 +51,7 @@ class TProgramResults : public TResultCommands {
     void PreviewResultDocument() override { Window().PreviewResultDocument(); }
 
   private:
-    TResultAnalized& Window() { return ResultWindow(program_, windows_); }
+    TResultWindow& Window() { return ResultWindow(program_, windows_); }
 
     TProgram& program_;
     TWindows& windows_;
@@ -83,9 +83,9 @@ void WhenFirstShown(QWidget* window, std::function<void()> action) {
 
 // The sample window, made when it is first opened; its measurements mark
 // options in the main window.
-TSampleWindow& SampleWindow(TWindows& windows) {
-    return FirstUse(windows.Sample,
-                    TSampleLinks{.Suggest = [form = windows.MainForm](
+TSampleWindow& EnsureSampleWindow(TWindows& windows) {
+    return FirstUse(windows.SampleWindow,
+                    TSampleLinks{.Suggest = [form = windows.MainWindow](
                                                 int section, const std::vector<OptionId>& options) {
                         form->SuggestOptions(section, options);
                     }});
@@ -94,11 +94,11 @@ TSampleWindow& SampleWindow(TWindows& windows) {
 // The sample window beside the main window: the option the user points at
 // there is its comparison.
 void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
-    TMainForm* form = windows.MainForm;
+    TMainWindow* form = windows.MainWindow;
     form->SetOptionPointedAt([&program, &windows](OptionId id) {
-        if (windows.Sample == nullptr || !windows.Sample->isVisible()) return;
+        if (windows.SampleWindow == nullptr || !windows.SampleWindow->isVisible()) return;
         const TOptionInfo& option = catalogue::Option(id);
-        windows.Sample->ShowExample(
+        windows.SampleWindow->ShowExample(
             QString::fromUtf8(option.Caption.data(), option.Caption.size()),
             option.ExampleCode.empty()
                 ? QString()
@@ -109,21 +109,22 @@ void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& 
     form->Cases().SetSample({
         .Current =
             [&windows] {
-                return windows.Sample != nullptr ? windows.Sample->SamplePng().toStdString()
-                                                 : std::string();
+                return windows.SampleWindow != nullptr
+                           ? windows.SampleWindow->SamplePng().toStdString()
+                           : std::string();
             },
         .Restore =
             [&windows](const std::string& png) {
                 if (!png.empty())
-                    return SampleWindow(windows).SetSamplePng(QByteArray::fromStdString(png));
-                if (windows.Sample != nullptr) windows.Sample->ClearSample();
+                    return EnsureSampleWindow(windows).SetSamplePng(QByteArray::fromStdString(png));
+                if (windows.SampleWindow != nullptr) windows.SampleWindow->ClearSample();
                 return true;
             },
     });
     if (!commandLine.SampleFile.isEmpty())
         WhenFirstShown(form, [&windows, file = commandLine.SampleFile] {
-            TSampleWindow& window = SampleWindow(windows);
-            window.Open(windows.MainForm);
+            TSampleWindow& window = EnsureSampleWindow(windows);
+            window.Open(windows.MainWindow);
             window.LoadFile(file);
         });
 }
@@ -131,39 +132,40 @@ void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& 
 // The main window and its links to the other windows; runs behind the shown
 // start window.
 void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
-    auto* form = new TMainForm(program, std::make_unique<TProgramResults>(program, windows));
-    windows.MainForm = form;
+    auto* form = new TMainWindow(program, std::make_unique<TProgramResults>(program, windows));
+    windows.MainWindow = form;
     program.MainWindow = form;
 
     // The subject window; it loads the male name lists when it is made.
-    auto subjectWindow = [&program, &windows, form]() -> TInfoChel& {
-        return FirstUse(windows.InfoChel, program, [form] { form->SubjectConfirmed(); });
+    auto subjectWindow = [&program, &windows, form]() -> TSubjectWindow& {
+        return FirstUse(windows.SubjectWindow, program, [form] { form->SubjectConfirmed(); });
     };
     // Step 1 opens it.
     form->SetSubjectWindowOpener([subjectWindow] { subjectWindow().Open(); });
     form->SetLinks({
-        .OpenSettings = [&windows](int tab) { windows.Options->OpenOnTab(tab); },
-        .OpenAbout = [&program, &windows] { FirstUse(windows.AboutProgramm, program).Open(); },
-        .OpenCompatibility = [&program, &windows] { FirstUse(windows.Sovmest, program).Open(); },
+        .OpenSettings = [&windows](int tab) { windows.SettingsWindow->OpenOnTab(tab); },
+        .OpenAbout = [&program, &windows] { FirstUse(windows.AboutWindow, program).Open(); },
+        .OpenCompatibility = [&program,
+                              &windows] { FirstUse(windows.CompatibilityWindow, program).Open(); },
         .OpenExampleViewer =
             [&program, &windows](const QString& path) {
-                return FirstUse(windows.ViewExample, program).OpenExampleViewer(path);
+                return FirstUse(windows.ExampleWindow, program).OpenExampleViewer(path);
             },
         // The progress window has no parent: the main window is disabled
         // while it shows, and a child window would be disabled too.
         .RunAnalysis =
             [&program, &windows](TAnalysisHost& host) {
-                FirstUse(windows.Analiz)
+                FirstUse(windows.ProgressWindow)
                     .RunAnalysis(program.Sheet, program.Subject, program.Report, host);
             },
         .FillSubjectAndWait = [subjectWindow] { subjectWindow().OpenAndWait(); },
-        .OpenSample = [&windows] { SampleWindow(windows).Open(windows.MainForm); },
+        .OpenSample = [&windows] { EnsureSampleWindow(windows).Open(windows.MainWindow); },
     });
     WireSampleWindow(program, windows, commandLine);
 
     // Closing the main window ends the program, after the exit questions the
     // settings ask for.
-    windows.Started->EndWithMainWindow(form, [&program, &windows] {
+    windows.StartWindow->EndWithMainWindow(form, [&program, &windows] {
         return MayEndProgram(program.Settings->CurrentSettings(), program.ResultUnsaved,
                              [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
@@ -187,27 +189,27 @@ TWindows::~TWindows() {
         delete window;
         window = nullptr;
     };
-    drop(Sample);
-    drop(ViewExample);
-    drop(ResultAnalized);
-    drop(Analiz);
-    drop(Sovmest);
-    drop(AboutProgramm);
-    drop(InfoChel);
-    drop(MainForm);
-    drop(Options);
-    drop(Started);
+    drop(SampleWindow);
+    drop(ExampleWindow);
+    drop(ResultWindow);
+    drop(ProgressWindow);
+    drop(CompatibilityWindow);
+    drop(AboutWindow);
+    drop(SubjectWindow);
+    drop(MainWindow);
+    drop(SettingsWindow);
+    drop(StartWindow);
 }
 
 void CreateWindows(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
     // 1. The start window; it computes ProgramDir.
-    windows.Started = new TStarted(program);
+    windows.StartWindow = new TStartWindow(program);
 
     // 2. The settings window; it reads Options.opt and sets the start delay.
-    windows.Options = new TOptions(program, windows.Started);
-    program.Settings = windows.Options;
+    windows.SettingsWindow = new TSettingsWindow(program, windows.StartWindow);
+    program.Settings = windows.SettingsWindow;
 
     // 3. The main window, behind the start window once that shows.
-    windows.Started->PrepareBehind(
+    windows.StartWindow->PrepareBehind(
         [&program, &windows, commandLine] { CreateMainWindow(program, windows, commandLine); });
 }

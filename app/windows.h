@@ -5,15 +5,15 @@
 #include "commandline.h"
 
 struct TProgram;
-class TStarted;
-class TMainForm;
-class TOptions;
-class TInfoChel;
-class TAboutProgramm;
-class TSovmest;
-class TAnaliz;
-class TResultAnalized;
-class TViewExample;
+class TStartWindow;
+class TMainWindow;
+class TSettingsWindow;
+class TSubjectWindow;
+class TAboutWindow;
+class TCompatibilityWindow;
+class TProgressWindow;
+class TResultWindow;
+class TExampleWindow;
 class TSampleWindow;
 
 // The windows of the program, each null until it is created. They live as
@@ -25,16 +25,16 @@ struct TWindows {
     TWindows& operator=(const TWindows&) = delete;
     ~TWindows();
 
-    TStarted* Started = nullptr;
-    TMainForm* MainForm = nullptr;
-    TOptions* Options = nullptr;
-    TInfoChel* InfoChel = nullptr;
-    TAboutProgramm* AboutProgramm = nullptr;
-    TSovmest* Sovmest = nullptr;
-    TAnaliz* Analiz = nullptr;
-    TResultAnalized* ResultAnalized = nullptr;
-    TViewExample* ViewExample = nullptr;
-    TSampleWindow* Sample = nullptr;
+    TStartWindow* StartWindow = nullptr;
+    TMainWindow* MainWindow = nullptr;
+    TSettingsWindow* SettingsWindow = nullptr;
+    TSubjectWindow* SubjectWindow = nullptr;
+    TAboutWindow* AboutWindow = nullptr;
+    TCompatibilityWindow* CompatibilityWindow = nullptr;
+    TProgressWindow* ProgressWindow = nullptr;
+    TResultWindow* ResultWindow = nullptr;
+    TExampleWindow* ExampleWindow = nullptr;
+    TSampleWindow* SampleWindow = nullptr;
 };
 
 // Creates the start window, which finds the program's folders, and then the

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "analizingform.h"
+#include "progressform.h"
 
 namespace veltan {
 namespace {
@@ -40,7 +40,7 @@ struct WindowSystem::Parts {
     std::string platforms;
     char* argv[4] = {name, option, nullptr, nullptr};
     std::unique_ptr<QApplication> ownApplication;
-    QPointer<TAnalizingForm> form;
+    QPointer<TProgressForm> form;
 
     // Starts the module's own application where a window system is there to show it.
     void StartOwnApplication() {
@@ -70,7 +70,7 @@ ProgressWindow& WindowSystem::Window() {
     const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application || application->thread() != QThread::currentThread()) return NoWindow();
     if (!parts_->form) {
-        parts_->form = new TAnalizingForm;
+        parts_->form = new TProgressForm;
         ArrangeEnd();
     }
     return *parts_->form;

@@ -145,7 +145,7 @@ void DescribeRow(QTreeWidgetItem& row, bool touched) {
 
 }  // namespace
 
-TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results)
+TMainWindow::TMainWindow(TProgram& program, std::unique_ptr<TResultCommands> results)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
@@ -163,9 +163,9 @@ TMainForm::TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results
     for (const TOptionInfo& option : catalogue::Options()) OptionChanged(option.Option);
 }
 
-TMainForm::~TMainForm() { program_.Sheet.SetObserver(nullptr); }
+TMainWindow::~TMainWindow() { program_.Sheet.SetObserver(nullptr); }
 
-void TMainForm::createWindow() {
+void TMainWindow::createWindow() {
     setWindowTitle(kCaption);
     setFont(PixelFont(QStringLiteral("Arial"), 11, true));
     Paint(this, QPalette::Window, kBackground);
@@ -180,7 +180,7 @@ void TMainForm::createWindow() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMainForm::createLeftColumn(QWidget* client) {
+void TMainWindow::createLeftColumn(QWidget* client) {
     auto* heading = new QLabel(QStringLiteral("Параметры анализирования"), client);
     heading->setObjectName(QStringLiteral("HeadingLabel"));
     heading->setGeometry(kHeading);
@@ -249,7 +249,7 @@ void TMainForm::createLeftColumn(QWidget* client) {
     SeSkinButton8->setGeometry(kExitButton);
 }
 
-void TMainForm::createStepButtons(QWidget* client, int top) {
+void TMainWindow::createStepButtons(QWidget* client, int top) {
     for (int step = 1; step <= 4; ++step) {
         const int left = kList.left() + (step - 1) * (kStepButtonWidth + kStepGap);
         auto* button = new QPushButton(client);
@@ -271,7 +271,7 @@ void TMainForm::createStepButtons(QWidget* client, int top) {
     }
 }
 
-void TMainForm::createRightArea(QWidget* client) {
+void TMainWindow::createRightArea(QWidget* client) {
     auto* labelBox = new QFrame(client);
     labelBox->setGeometry(kLabelBox);
     labelBox->setFrameShape(QFrame::StyledPanel);
@@ -290,7 +290,7 @@ void TMainForm::createRightArea(QWidget* client) {
     panelArea_ = area;
 }
 
-void TMainForm::createWelcomePanel(QWidget* area) {
+void TMainWindow::createWelcomePanel(QWidget* area) {
     welcomePanel_ = new QWidget(area);
     welcomePanel_->setObjectName(QStringLiteral("WelcomePanel"));
     welcomePanel_->resize(area->size());
@@ -338,7 +338,7 @@ void TMainForm::createWelcomePanel(QWidget* area) {
     add(QStringLiteral("С уважением, разработчик \"Veltra\"."), thanks, kHeadingBlue);
 }
 
-TSectionPanel& TMainForm::Panel(int section) {
+TSectionPanel& TMainWindow::Panel(int section) {
     TSectionPanel*& panel = panels_[section - 1];
     if (panel != nullptr) return *panel;
     panel = new TSectionPanel(
@@ -363,7 +363,7 @@ TSectionPanel& TMainForm::Panel(int section) {
     return *panel;
 }
 
-void TMainForm::createMenus() {
+void TMainWindow::createMenus() {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto action = [](QMenu* menu, const char* name, const QString& caption) {
@@ -424,35 +424,35 @@ void TMainForm::createMenus() {
             }));
 }
 
-void TMainForm::connectCommands() {
+void TMainWindow::connectCommands() {
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
-            Reporting(this, &TMainForm::ListView1Click));
+            Reporting(this, &TMainWindow::ListView1Click));
     connect(SeSkinButton1, &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton1Click));
+            Reporting(this, &TMainWindow::SeSkinButton1Click));
     connect(SeSkinButton2, &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton2Click));
+            Reporting(this, &TMainWindow::SeSkinButton2Click));
     connect(SeSkinButton3, &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton3Click));
-    connect(stepButtons_[0], &QPushButton::clicked, this, Reporting(this, &TMainForm::N11Click));
+            Reporting(this, &TMainWindow::SeSkinButton3Click));
+    connect(stepButtons_[0], &QPushButton::clicked, this, Reporting(this, &TMainWindow::N11Click));
     connect(stepButtons_[1], &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton5Click));
+            Reporting(this, &TMainWindow::SeSkinButton5Click));
     connect(stepButtons_[2], &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton6Click));
+            Reporting(this, &TMainWindow::SeSkinButton6Click));
     connect(stepButtons_[3], &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton7Click));
+            Reporting(this, &TMainWindow::SeSkinButton7Click));
     connect(SeSkinButton8, &QPushButton::clicked, this,
-            Reporting(this, &TMainForm::SeSkinButton8Click));
-    connect(N11, &QAction::triggered, this, Reporting(this, &TMainForm::N11Click));
-    connect(N21, &QAction::triggered, this, Reporting(this, &TMainForm::N21Click));
+            Reporting(this, &TMainWindow::SeSkinButton8Click));
+    connect(N11, &QAction::triggered, this, Reporting(this, &TMainWindow::N11Click));
+    connect(N21, &QAction::triggered, this, Reporting(this, &TMainWindow::N21Click));
     // Steps 3 and 4 of the menu press the Analyse and View buttons.
     connect(N31, &QAction::triggered, stepButtons_[1], &QPushButton::click);
     connect(N41, &QAction::triggered, stepButtons_[2], &QPushButton::click);
-    connect(N7, &QAction::triggered, this, Reporting(this, &TMainForm::SeSkinButton8Click));
-    connect(SavePdfItem, &QAction::triggered, this, Reporting(this, &TMainForm::SavePdfClick));
-    connect(PreviewItem, &QAction::triggered, this, Reporting(this, &TMainForm::PreviewClick));
+    connect(N7, &QAction::triggered, this, Reporting(this, &TMainWindow::SeSkinButton8Click));
+    connect(SavePdfItem, &QAction::triggered, this, Reporting(this, &TMainWindow::SavePdfClick));
+    connect(PreviewItem, &QAction::triggered, this, Reporting(this, &TMainWindow::PreviewClick));
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         CentreOnDesktop(*this);
@@ -462,7 +462,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 // The section list and navigation.
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The option under the mouse or the keyboard focus, for the comparison
     // with the sample.
     if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) && optionPointed_) {
@@ -486,7 +486,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::ListView1Click() {
+void TMainWindow::ListView1Click() {
     const QList<QTreeWidgetItem*> selection = ListView1->selectedItems();
     if (selection.isEmpty()) {
         // A click that leaves no row selected keeps the section that is shown.
@@ -497,27 +497,27 @@ void TMainForm::ListView1Click() {
     RefreshSectionView();
 }
 
-void TMainForm::SelectSection(int section) {
+void TMainWindow::SelectSection(int section) {
     const QSignalBlocker quiet(ListView1);
     ListView1->setCurrentItem(ListView1->topLevelItem(section - 1));
 }
 
-void TMainForm::ShowSection(int section) {
+void TMainWindow::ShowSection(int section) {
     SelectSection(section);
     ListView1Click();
 }
 
-void TMainForm::SeSkinButton1Click() {
+void TMainWindow::SeSkinButton1Click() {
     SelectSection(selected_ + 1);
     ListView1Click();
 }
 
-void TMainForm::SeSkinButton2Click() {
+void TMainWindow::SeSkinButton2Click() {
     SelectSection(selected_ - 1);
     ListView1Click();
 }
 
-void TMainForm::RefreshSectionView() {
+void TMainWindow::RefreshSectionView() {
     if (selected_ == 0) return;
     welcomePanel_->hide();
     for (int section = 1; section <= catalogue::kSectionCount; ++section) {
@@ -535,33 +535,33 @@ void TMainForm::RefreshSectionView() {
     }
 }
 
-void TMainForm::SeSkinButton3Click() {
+void TMainWindow::SeSkinButton3Click() {
     if (selected_ != 0) program_.Sheet.ClearSection(selected_);
 }
 
 // The options, through the answer sheet.
 
-void TMainForm::OptionClicked(OptionId id) { program_.Sheet.Click(id); }
+void TMainWindow::OptionClicked(OptionId id) { program_.Sheet.Click(id); }
 
-void TMainForm::OptionChanged(OptionId id) {
+void TMainWindow::OptionChanged(OptionId id) {
     QAbstractButton* button = options_[IndexOf(id)];
     if (button == nullptr) return;  // its panel is not built yet
     button->setChecked(program_.Sheet.IsChecked(id));
     button->setEnabled(program_.Sheet.IsEnabled(id));
 }
 
-void TMainForm::SectionTouched(int /*section*/) { RefreshSectionView(); }
+void TMainWindow::SectionTouched(int /*section*/) { RefreshSectionView(); }
 
-void TMainForm::AnalysisInvalidated() { SetIndicator(2, TIndicatorColour::Pink); }
+void TMainWindow::AnalysisInvalidated() { SetIndicator(2, TIndicatorColour::Pink); }
 
 // The handwriting examples.
 
-void TMainForm::OptionRightReleased(OptionId id) {
+void TMainWindow::OptionRightReleased(OptionId id) {
     // RB4_9 and the options of section 6 have no example.
     if (auto code = catalogue::ExampleCode(id)) ShowExample(*code);
 }
 
-void TMainForm::ShowExample(std::string_view code) {
+void TMainWindow::ShowExample(std::string_view code) {
     int section = 0;
     std::from_chars(code.data(), code.data() + 2, section);
     if (section < 1 || section > catalogue::kSectionCount) return;
@@ -572,7 +572,7 @@ void TMainForm::ShowExample(std::string_view code) {
 
 // The measurements of the sample.
 
-void TMainForm::SuggestOptions(int section, const std::vector<OptionId>& options) {
+void TMainWindow::SuggestOptions(int section, const std::vector<OptionId>& options) {
     for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
         suggested_[IndexOf(option.Option)] =
             std::find(options.begin(), options.end(), option.Option) != options.end();
@@ -580,7 +580,7 @@ void TMainForm::SuggestOptions(int section, const std::vector<OptionId>& options
     }
 }
 
-void TMainForm::ShowSuggestion(OptionId id) {
+void TMainWindow::ShowSuggestion(OptionId id) {
     QAbstractButton* button = options_[IndexOf(id)];
     if (button == nullptr) return;  // its panel is not built yet
     const bool suggested = suggested_[IndexOf(id)];
@@ -590,11 +590,11 @@ void TMainForm::ShowSuggestion(OptionId id) {
     button->setAccessibleDescription(suggested ? kSuggestedText : QString());
 }
 
-void TMainForm::SetOptionPointedAt(std::function<void(OptionId)> pointed) {
+void TMainWindow::SetOptionPointedAt(std::function<void(OptionId)> pointed) {
     optionPointed_ = std::move(pointed);
 }
 
-void TMainForm::OpenExampleViewer(int section, const QString& path) {
+void TMainWindow::OpenExampleViewer(int section, const QString& path) {
     if (!links_.OpenExampleViewer) return;
     // A file that went away or broke since it was shown is reported in the box.
     if (!links_.OpenExampleViewer(path)) Panel(section).ExampleBox()->ShowExample(path);
@@ -602,25 +602,25 @@ void TMainForm::OpenExampleViewer(int section, const QString& path) {
 
 // The four steps.
 
-void TMainForm::SetSubjectWindowOpener(std::function<void()> open) {
+void TMainWindow::SetSubjectWindowOpener(std::function<void()> open) {
     openSubjectWindow_ = std::move(open);
 }
 
-void TMainForm::SetLinks(TMainFormLinks links) { links_ = std::move(links); }
+void TMainWindow::SetLinks(TMainWindowLinks links) { links_ = std::move(links); }
 
-void TMainForm::N11Click() {
+void TMainWindow::N11Click() {
     if (openSubjectWindow_) openSubjectWindow_();
 }
 
-void TMainForm::N21Click() {
+void TMainWindow::N21Click() {
     if (!program_.Sheet.AllSectionsTouched()) ShowInformation(kIncompleteTitle, kIncompleteText);
 }
 
-TSettings TMainForm::CurrentSettings() const {
+TSettings TMainWindow::CurrentSettings() const {
     return program_.Settings != nullptr ? program_.Settings->CurrentSettings() : TSettings{};
 }
 
-void TMainForm::RunAnalysis() {
+void TMainWindow::RunAnalysis() {
     if (!links_.RunAnalysis) return;
     // A report without a name would read "…тестируемой.  способна…".
     if (NameMissingFromReport(program_.Subject) && !subjectDeclined_ && links_.FillSubjectAndWait) {
@@ -633,14 +633,14 @@ void TMainForm::RunAnalysis() {
     links_.RunAnalysis(*this);
 }
 
-void TMainForm::RunAnalysisFirstIf(bool analyseFirst) {
+void TMainWindow::RunAnalysisFirstIf(bool analyseFirst) {
     // No completeness question here; a run still current is not repeated when
     // the settings say so.
     if (analyseFirst && (!CurrentSettings().NoRepeatAnalysis || !program_.Sheet.AnalysisDone()))
         RunAnalysis();
 }
 
-void TMainForm::SeSkinButton5Click() {
+void TMainWindow::SeSkinButton5Click() {
     if (program_.Sheet.AllSectionsTouched()) {
         RunAnalysis();
         if (CurrentSettings().ShowAfterAnalysis) {
@@ -654,45 +654,45 @@ void TMainForm::SeSkinButton5Click() {
     }
 }
 
-void TMainForm::SeSkinButton6Click() {
+void TMainWindow::SeSkinButton6Click() {
     RunAnalysisFirstIf(CurrentSettings().AnalyseBeforeShow);
     results_->BuildResultDocument();
     SetIndicator(3, TIndicatorColour::Green);
     results_->ShowResultWindow();
 }
 
-void TMainForm::PrepareResultForPrint() {
+void TMainWindow::PrepareResultForPrint() {
     RunAnalysisFirstIf(CurrentSettings().AnalyseBeforePrint);
     results_->BuildResultDocument();
 }
 
-void TMainForm::SeSkinButton7Click() {
+void TMainWindow::SeSkinButton7Click() {
     PrepareResultForPrint();
     results_->PrintResultDocument();
 }
 
-void TMainForm::SavePdfClick() {
+void TMainWindow::SavePdfClick() {
     PrepareResultForPrint();
     results_->SaveResultPdf();
 }
 
-void TMainForm::PreviewClick() {
+void TMainWindow::PreviewClick() {
     PrepareResultForPrint();
     results_->PreviewResultDocument();
 }
 
-void TMainForm::SeSkinButton8Click() { close(); }
+void TMainWindow::SeSkinButton8Click() { close(); }
 
-void TMainForm::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
+void TMainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
-void TMainForm::AnalysisFinished() {
+void TMainWindow::AnalysisFinished() {
     program_.ResultUnsaved = true;
     SetIndicator(2, TIndicatorColour::Green);
     SetIndicator(3, TIndicatorColour::Pink);
     SetIndicator(4, TIndicatorColour::Pink);
 }
 
-void TMainForm::SetIndicator(int step, TIndicatorColour colour) {
+void TMainWindow::SetIndicator(int step, TIndicatorColour colour) {
     QWidget* indicator = indicators_[step - 1];
     PaintBackground(*indicator, ColourOf(colour));
     // The colour in words, for the tooltip and for screen readers.
@@ -703,24 +703,24 @@ void TMainForm::SetIndicator(int step, TIndicatorColour colour) {
 
 // The subject window's confirmation.
 
-void TMainForm::ShowSubjectInCaption() {
+void TMainWindow::ShowSubjectInCaption() {
     const TSubject& subject = program_.Subject;
     setWindowTitle(kCaption + QLatin1Char(' ') + QString::fromStdString(subject.Surname) +
                    QLatin1Char(' ') + QString::fromStdString(subject.FirstName) + QLatin1Char(' ') +
                    QString::fromStdString(subject.Patronymic));
 }
 
-void TMainForm::SubjectConfirmed() {
+void TMainWindow::SubjectConfirmed() {
     cases_->SubjectConfirmed();
     ShowSubjectInCaption();
     MakeCompletenessCheckDefault();
     SetIndicator(1, TIndicatorColour::Green);
 }
 
-void TMainForm::SubjectCleared() {
+void TMainWindow::SubjectCleared() {
     setWindowTitle(kCaption);
     MakeDefaultItem(N11, N21);
     SetIndicator(1, TIndicatorColour::LightBlue);
 }
 
-void TMainForm::MakeCompletenessCheckDefault() { MakeDefaultItem(N21, N11); }
+void TMainWindow::MakeCompletenessCheckDefault() { MakeDefaultItem(N21, N11); }

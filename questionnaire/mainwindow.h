@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analiz.h"
 #include "answersheet.h"
+#include "progresswindow.h"
 #include "sectionpanels.h"
 #include "settings.h"
 
@@ -44,7 +44,7 @@ class TResultCommands {
 
 // The other windows as the main window's commands reach them; the program
 // wires them in. A window that is not given is simply not opened.
-struct TMainFormLinks {
+struct TMainWindowLinks {
     // The settings window on one of its tabs (menu "Настройки").
     std::function<void(int tab)> OpenSettings;
     // The about and the compatibility windows (menu "Справка").
@@ -62,16 +62,16 @@ struct TMainFormLinks {
 
 enum class TIndicatorColour { LightBlue, Green, Pink };
 
-class TMainForm : public QMainWindow,
-                  public TAnalysisHost,
-                  private TOptionInput,
-                  private TAnswerSheetObserver {
+class TMainWindow : public QMainWindow,
+                    public TAnalysisHost,
+                    private TOptionInput,
+                    private TAnswerSheetObserver {
     Q_OBJECT
   public:
     // `results` is the result window as the commands reach it; the other
     // windows come through SetLinks.
-    TMainForm(TProgram& program, std::unique_ptr<TResultCommands> results);
-    ~TMainForm() override;
+    TMainWindow(TProgram& program, std::unique_ptr<TResultCommands> results);
+    ~TMainWindow() override;
 
     // The analysis run hands the window back through these.
     void SetMainWindowEnabled(bool enabled) override;
@@ -92,7 +92,7 @@ class TMainForm : public QMainWindow,
     // Step 1 opens the subject window through `open`; until it is given,
     // step 1 does nothing.
     void SetSubjectWindowOpener(std::function<void()> open);
-    void SetLinks(TMainFormLinks links);
+    void SetLinks(TMainWindowLinks links);
 
     // The case commands of the menu "Случай" (open, save, new, recent, notes).
     TCaseCommands& Cases() { return *cases_; }
@@ -167,7 +167,7 @@ class TMainForm : public QMainWindow,
     TProgram& program_;
     std::unique_ptr<TResultCommands> results_;
     std::function<void()> openSubjectWindow_;
-    TMainFormLinks links_;
+    TMainWindowLinks links_;
     TCaseCommands* cases_ = nullptr;
     int selected_ = 0;  // the section shown, 0 before the first
 

@@ -9,15 +9,15 @@
 #include <map>
 #include <memory>
 
-#include "aboutprogramm.h"
-#include "infochel.h"
+#include "aboutwindow.h"
+#include "compatibilitywindow.h"
+#include "examplewindow.h"
 #include "mainwindow.h"
-#include "options.h"
 #include "program.h"
-#include "resultanalized.h"
+#include "resultwindow.h"
 #include "samplewindow.h"
-#include "sovmest.h"
-#include "viewexample.h"
+#include "settingswindow.h"
+#include "subjectwindow.h"
 
 // What the main window's commands need of the result window: nothing here.
 class TNoResults : public TResultCommands {
@@ -34,26 +34,30 @@ struct TWindowsUnderTest {
 
     TWindowsUnderTest() {
         program.ProgramDir = dir.path().toStdString() + "/";
-        main = std::make_unique<TMainForm>(program, std::make_unique<TNoResults>());
+        main = std::make_unique<TMainWindow>(program, std::make_unique<TNoResults>());
         program.MainWindow = main.get();
-        options = std::make_unique<TOptions>(program, nullptr);
+        options = std::make_unique<TSettingsWindow>(program, nullptr);
         options->ensurePolished();  // its controls, made as when it is first shown
         program.Settings = options.get();
-        subject = std::make_unique<TInfoChel>(program, [this] { ++confirmed; });
-        about = std::make_unique<TAboutProgramm>(program);
-        sovmest = std::make_unique<TSovmest>(program);
-        result = std::make_unique<TResultAnalized>(program);
-        viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
+        subject = std::make_unique<TSubjectWindow>(program, [this] { ++confirmed; });
+        about = std::make_unique<TAboutWindow>(program);
+        compatibility = std::make_unique<TCompatibilityWindow>(program);
+        result = std::make_unique<TResultWindow>(program);
+        viewer = std::make_unique<TExampleWindow>(program, [] { return QSize(1024, 768); });
         sample = std::make_unique<TSampleWindow>(TSampleLinks{});
         main->show();
     }
 
     QWidget* Window(const QString& name) const {
         const std::map<QString, QWidget*> windows{
-            {"MainWindow", main.get()},       {"Settings", options.get()},
-            {"Subject", subject.get()},       {"About", about.get()},
-            {"Compatibility", sovmest.get()}, {"Result", result.get()},
-            {"Viewer", viewer.get()},         {"Sample", sample.get()},
+            {"MainWindow", main.get()},
+            {"Settings", options.get()},
+            {"Subject", subject.get()},
+            {"About", about.get()},
+            {"Compatibility", compatibility.get()},
+            {"Result", result.get()},
+            {"Viewer", viewer.get()},
+            {"Sample", sample.get()},
         };
         return windows.at(name);
     }
@@ -77,12 +81,12 @@ struct TWindowsUnderTest {
     QTemporaryDir dir;
     TProgram program;
     int confirmed = 0;
-    std::unique_ptr<TMainForm> main;
-    std::unique_ptr<TOptions> options;
-    std::unique_ptr<TInfoChel> subject;
-    std::unique_ptr<TAboutProgramm> about;
-    std::unique_ptr<TSovmest> sovmest;
-    std::unique_ptr<TResultAnalized> result;
-    std::unique_ptr<TViewExample> viewer;
+    std::unique_ptr<TMainWindow> main;
+    std::unique_ptr<TSettingsWindow> options;
+    std::unique_ptr<TSubjectWindow> subject;
+    std::unique_ptr<TAboutWindow> about;
+    std::unique_ptr<TCompatibilityWindow> compatibility;
+    std::unique_ptr<TResultWindow> result;
+    std::unique_ptr<TExampleWindow> viewer;
     std::unique_ptr<TSampleWindow> sample;
 };

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "aboutprogramm.h"
+#include "aboutwindow.h"
+#include "compatibilitywindow.h"
 #include "linklabel.h"
 #include "messagelog.h"
 #include "program.h"
-#include "sovmest.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class InfoWindowsTest : public QObject {
 
 void InfoWindowsTest::about() {
     TProgram program;
-    TAboutProgramm about(program);
+    TAboutWindow about(program);
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     const QStringList texts = LabelTexts(about);
@@ -88,7 +88,7 @@ void InfoWindowsTest::about() {
 
 void InfoWindowsTest::aboutLinks() {
     TProgram program;
-    TAboutProgramm about(program);
+    TAboutWindow about(program);
     about.show();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
@@ -108,16 +108,16 @@ void InfoWindowsTest::aboutLinks() {
 
 void InfoWindowsTest::compatibility() {
     TProgram program;
-    TSovmest sovmest(program);
-    QCOMPARE(sovmest.windowTitle(), QStringLiteral("Совместимость"));
-    QCOMPARE(sovmest.palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(sovmest.font().bold());
+    TCompatibilityWindow compatibility(program);
+    QCOMPARE(compatibility.windowTitle(), QStringLiteral("Совместимость"));
+    QCOMPARE(compatibility.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(compatibility.font().bold());
     // No title-bar buttons: only its own button closes it.
-    QVERIFY(sovmest.windowFlags() & Qt::CustomizeWindowHint);
-    QVERIFY(!(sovmest.windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(sovmest.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(compatibility.windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(compatibility.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(compatibility.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    const QStringList texts = LabelTexts(sovmest);
+    const QStringList texts = LabelTexts(compatibility);
     for (const char* text :
          {"Программа теоретически работает в ОС...", "Windows 95 | 95 SE",
           "Windows 98 | 98 SE |98 PE", "Windows NT | SP1 | SP2 | SP3 | SP4",
@@ -129,7 +129,7 @@ void InfoWindowsTest::compatibility() {
     }
     int success = 0;
     int almost = 0;
-    for (QLabel* label : sovmest.findChildren<QLabel*>()) {
+    for (QLabel* label : compatibility.findChildren<QLabel*>()) {
         if (label->text() == QStringLiteral("Успешно")) {
             QCOMPARE(TextColour(label), QColor(0, 128, 0));
             ++success;
@@ -141,11 +141,11 @@ void InfoWindowsTest::compatibility() {
     QCOMPARE(success, 3);
     QCOMPARE(almost, 3);
 
-    auto* note = sovmest.findChild<TLinkLabel*>(QStringLiteral("Label41"));
+    auto* note = compatibility.findChild<TLinkLabel*>(QStringLiteral("Label41"));
     QVERIFY(note);
     QCOMPARE(note->text(), QStringLiteral("Узнать ошибки в Windows XP | SP1 | SP2"));
     QVERIFY(LooksLikeLink(note, QColor(0, 0, 128)));
-    auto* close = sovmest.findChild<QPushButton*>(QStringLiteral("SeSkinButton1"));
+    auto* close = compatibility.findChild<QPushButton*>(QStringLiteral("SeSkinButton1"));
     QVERIFY(close);
     QCOMPARE(close->text().remove(QLatin1Char('&')), QStringLiteral("Закрыть окно информации"));
 }
@@ -177,8 +177,8 @@ void InfoWindowsTest::compatibilityLists() {
     QFETCH(QString, heading);
     QFETCH(QStringList, entries);
     TProgram program;
-    TSovmest sovmest(program);
-    const QMap<QString, QStringList> lists = CompatibilityLists(sovmest);
+    TCompatibilityWindow compatibility(program);
+    const QMap<QString, QStringList> lists = CompatibilityLists(compatibility);
     QCOMPARE(lists.size(), 4);
     QVERIFY2(lists.contains(heading), qPrintable(heading));
     QCOMPARE(lists.value(heading), entries);
@@ -186,10 +186,11 @@ void InfoWindowsTest::compatibilityLists() {
 
 void InfoWindowsTest::windowsXpNote() {
     TProgram program;
-    TSovmest sovmest(program);
-    sovmest.show();
+    TCompatibilityWindow compatibility(program);
+    compatibility.show();
     TMessageLog log;
-    QTest::mouseClick(sovmest.findChild<TLinkLabel*>(QStringLiteral("Label41")), Qt::LeftButton);
+    QTest::mouseClick(compatibility.findChild<TLinkLabel*>(QStringLiteral("Label41")),
+                      Qt::LeftButton);
     QCOMPARE(log.Shown.size(), size_t(1));
     QCOMPARE(log.Shown[0].Kind, TMessageKind::Information);
     const QStringList parts = {
@@ -225,9 +226,9 @@ void InfoWindowsTest::closing() {
     main.show();
     std::unique_ptr<TSecondaryWindow> window;
     if (about) {
-        window = std::make_unique<TAboutProgramm>(program);
+        window = std::make_unique<TAboutWindow>(program);
     } else {
-        window = std::make_unique<TSovmest>(program);
+        window = std::make_unique<TCompatibilityWindow>(program);
     }
     for (int opening = 0; opening < 2; ++opening) {
         window->Open();

@@ -108,7 +108,7 @@ void KeyboardTest::mnemonics() {
 void KeyboardTest::helpOpensAbout() {
     TWindowsUnderTest windows;
     int opened = 0;
-    TMainFormLinks links;
+    TMainWindowLinks links;
     links.OpenAbout = [&opened] { ++opened; };
     windows.main->SetLinks(std::move(links));
     QApplication::setActiveWindow(windows.main.get());

@@ -17,18 +17,18 @@
 #include <utility>
 #include <vector>
 
-#include "aboutprogramm.h"
+#include "aboutwindow.h"
 #include "casecommands.h"
+#include "compatibilitywindow.h"
 #include "exitquestions.h"
-#include "infochel.h"
 #include "mainwindow.h"
 #include "messagelog.h"
 #include "program.h"
-#include "resultanalized.h"
 #include "resultplatform.h"
+#include "resultwindow.h"
 #include "samplewindow.h"
-#include "sovmest.h"
-#include "started.h"
+#include "startwindow.h"
+#include "subjectwindow.h"
 #include "windows.h"
 
 namespace fs = std::filesystem;
@@ -157,18 +157,18 @@ void StartupTest::subjectAtStartThenEndAskingNothing() {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows);
-    QCOMPARE(windows.Started->Delay(), 30);
+    QCOMPARE(windows.StartWindow->Delay(), 30);
     QVERIFY(program.MainWindow == nullptr);  // built behind the start window
 
-    windows.Started->show();
+    windows.StartWindow->show();
     QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
-    QVERIFY(!windows.Started->isVisible());
-    QVERIFY(windows.InfoChel->isVisible());
+    QVERIFY(!windows.StartWindow->isVisible());
+    QVERIFY(windows.SubjectWindow->isVisible());
     QVERIFY(!program.MainWindow->isEnabled());
     for (const TMessage& message : log.Shown) QVERIFY(message.Kind == TMessageKind::Question);
 
-    windows.InfoChel->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton2"))->click();
-    QVERIFY(!windows.InfoChel->isVisible());
+    windows.SubjectWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton2"))->click();
+    QVERIFY(!windows.SubjectWindow->isVisible());
     QVERIFY(program.MainWindow->isEnabled());
 
     log.Shown.clear();
@@ -245,7 +245,7 @@ void StartupTest::exitQuestions() {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows);
-    windows.Started->show();
+    windows.StartWindow->show();
     QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
     program.Report = "Вы общительны. ";
     program.ResultUnsaved = unsaved;
@@ -274,16 +274,16 @@ void StartupTest::windowsBuiltWhenFirstOpened() {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows);
-    windows.Started->show();
+    windows.StartWindow->show();
     QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
-    QVERIFY(windows.InfoChel == nullptr && windows.AboutProgramm == nullptr &&
-            windows.Sovmest == nullptr && windows.Analiz == nullptr &&
-            windows.ResultAnalized == nullptr && windows.ViewExample == nullptr);
+    QVERIFY(windows.SubjectWindow == nullptr && windows.AboutWindow == nullptr &&
+            windows.CompatibilityWindow == nullptr && windows.ProgressWindow == nullptr &&
+            windows.ResultWindow == nullptr && windows.ExampleWindow == nullptr);
 
     const std::vector<std::pair<QString, std::function<QWidget*()>>> openings = {
-        {"N11", [&] { return windows.InfoChel; }},
-        {"N10", [&] { return windows.AboutProgramm; }},
-        {"N13", [&] { return windows.Sovmest; }},
+        {"N11", [&] { return windows.SubjectWindow; }},
+        {"N10", [&] { return windows.AboutWindow; }},
+        {"N13", [&] { return windows.CompatibilityWindow; }},
     };
     for (const auto& [item, window] : openings) {
         for (int time = 0; time < 2; ++time) {
@@ -296,8 +296,8 @@ void StartupTest::windowsBuiltWhenFirstOpened() {
     }
     // Step 4 "view" builds the result window.
     program.MainWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton6"))->click();
-    QVERIFY(windows.ResultAnalized != nullptr && windows.ResultAnalized->isVisible());
-    windows.ResultAnalized->close();
+    QVERIFY(windows.ResultWindow != nullptr && windows.ResultWindow->isVisible());
+    windows.ResultWindow->close();
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);
@@ -318,7 +318,7 @@ void StartupTest::caseFileGivenAtStartOpens() {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows, ParseCommandLine({"Veltra", QString::fromStdString(path)}));
-    windows.Started->show();
+    windows.StartWindow->show();
     QCOMPARE(RunUntil([&] { return MainWindowShown(program) && program.Sheet[OptionId::RB5_1]; }),
              2);
     QVERIFY(log.Shown.empty());
@@ -343,32 +343,35 @@ void StartupTest::sampleFromCommandLine() {
     TProgram program;
     TWindows windows;
     CreateWindows(program, windows, ParseCommandLine({"Veltra", "--sample", file}));
-    windows.Started->show();
-    QCOMPARE(RunUntil([&] { return windows.Sample != nullptr && windows.Sample->isVisible(); }), 2);
-    QVERIFY(windows.Sample->HasSample());
+    windows.StartWindow->show();
+    QCOMPARE(RunUntil([&] {
+                 return windows.SampleWindow != nullptr && windows.SampleWindow->isVisible();
+             }),
+             2);
+    QVERIFY(windows.SampleWindow->HasSample());
     QVERIFY(program.MainWindow->isEnabled());
     QVERIFY(log.Shown.empty());
 
     // The menu item opens the same window.
-    windows.Sample->close();
+    windows.SampleWindow->close();
     program.MainWindow->findChild<QAction*>(QStringLiteral("SampleItem"))->trigger();
-    QVERIFY(windows.Sample->isVisible() && windows.Sample->HasSample());
+    QVERIFY(windows.SampleWindow->isVisible() && windows.SampleWindow->HasSample());
     QVERIFY(program.MainWindow->isEnabled());
 
     // The option under the mouse in the main window is compared.
-    auto* form = static_cast<TMainForm*>(program.MainWindow);
+    auto* form = static_cast<TMainWindow*>(program.MainWindow);
     form->ShowExample("0101");  // builds the panel of section 1
     auto* option = form->findChild<QWidget*>(QStringLiteral("RB1_4"));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), option->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(option, &enter);
-    QCOMPARE(windows.Sample->findChild<QLabel*>(QStringLiteral("ExampleCaption"))->text(),
+    QCOMPARE(windows.SampleWindow->findChild<QLabel*>(QStringLiteral("ExampleCaption"))->text(),
              QStringLiteral("Сильный наклон вправо"));
 
     // The sample is part of the case: "Новый случай" (its question answered
     // Yes) takes it away.
     QVERIFY(form->Cases().HasUnsavedChanges());
     program.MainWindow->findChild<QAction*>(QStringLiteral("CaseNew"))->trigger();
-    QVERIFY(!windows.Sample->HasSample());
+    QVERIFY(!windows.SampleWindow->HasSample());
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);

@@ -64,7 +64,7 @@ class WindowTest : public QObject {
     }
 
     void windowIsTheFramelessProgressForm() {
-        QCOMPARE(form_->metaObject()->className(), "TAnalizingForm");
+        QCOMPARE(form_->metaObject()->className(), "TProgressForm");
         QCOMPARE(form_->windowTitle(), QString("Анализирование"));
         QVERIFY(form_->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form_->size(), QSize(340, 51));

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QRadioButton>
 
-#include "mainformfixture.h"
+#include "mainwindowfixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 OptionId Id(const QString& name) { return *catalogue::FindOption(name.toStdString()); }
 
-QString SectionRowDescription(const TMainFormFixture& window, int section) {
+QString SectionRowDescription(const TMainWindowFixture& window, int section) {
     QAccessibleTableInterface* table = Accessible(window.List())->tableInterface();
     return table->cellAt(section - 1, 1)->text(QAccessible::Description);
 }
@@ -74,7 +74,7 @@ void AccessibilityTest::controls() {
     QFETCH(int, role);
     QFETCH(QString, text);
     QFETCH(QString, description);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QAccessibleInterface* face = Accessible(window.Find(name));
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), text);
@@ -84,7 +84,7 @@ void AccessibilityTest::controls() {
 
 // Every option is a radio button or a check box under its own caption.
 void AccessibilityTest::optionRoles() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     for (const TOptionInfo& option : catalogue::Options()) {
         window.OpenSection(option.Section);
         const QString id = QString::fromUtf8(option.Id.data(), option.Id.size());
@@ -99,7 +99,7 @@ void AccessibilityTest::optionRoles() {
 // The words follow the colours through a run: the subject given, an answer,
 // the analysis, then an answer changed after it.
 void AccessibilityTest::statesInWords() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     auto description = [&window](const char* name) {
         return Accessible(window.Find(QString::fromLatin1(name)))->text(QAccessible::Description);
     };
@@ -126,7 +126,7 @@ void AccessibilityTest::statesInWords() {
 
 // The radio buttons of one choice group share a button group, and only they.
 void AccessibilityTest::choiceGroups() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     for (const TOptionInfo& option : catalogue::Options()) {
         window.OpenSection(option.Section);
         const QString id = QString::fromUtf8(option.Id.data(), option.Id.size());
@@ -223,7 +223,7 @@ void AccessibilityTest::arrowKeys() {
     QFETCH(QString, checked);
     QFETCH(QString, focused);
     QFETCH(QString, enabled);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(catalogue::Option(Id(start)).Section);
     QApplication::setActiveWindow(window.Form.get());
     window.Option(start)->setFocus();
@@ -243,7 +243,7 @@ void AccessibilityTest::arrowKeys() {
 }
 
 void AccessibilityTest::secondaryWindowIsDialog() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QCOMPARE(Accessible(window.Viewer.get())->role(), QAccessible::Dialog);
     QCOMPARE(Accessible(window.Form.get())->role(), QAccessible::Window);
 }
@@ -251,7 +251,7 @@ void AccessibilityTest::secondaryWindowIsDialog() {
 // Tab from the section list runs through the open section's options, then
 // the buttons under the list, and never through the exit button first.
 void AccessibilityTest::tabOrder() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QApplication::setActiveWindow(window.Form.get());
     window.List()->setFocus();
     QTest::keyClick(window.List(), Qt::Key_Down);
@@ -276,7 +276,7 @@ void AccessibilityTest::firstDownOpensSectionOne_data() {
 
 void AccessibilityTest::firstDownOpensSectionOne() {
     QFETCH(int, key);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.List()->setFocus();
     QTest::keyClick(window.List(), Qt::Key(key));
     QCOMPARE(window.SelectedSection(), 1);
@@ -298,7 +298,7 @@ void AccessibilityTest::contextKeyShowsExample_data() {
 void AccessibilityTest::contextKeyShowsExample() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QVERIFY(QDir(window.Dir.path()).mkpath(QStringLiteral("Example")));
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
@@ -332,7 +332,7 @@ void AccessibilityTest::contextKeyShowsExample() {
 // The whole questionnaire by keyboard alone: every section opened from the
 // list, an option answered in each, then the analysis run from its button.
 void AccessibilityTest::keyboardWalk() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QApplication::setActiveWindow(window.Form.get());
     QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
     window.List()->setFocus();

@@ -8,14 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "mainformfixture.h"
+#include "mainwindowfixture.h"
 #include "messagelog.h"
 
 class CaseCommandsTest : public QObject {
     Q_OBJECT
 
   private:
-    static void ConfirmIvan(TMainFormFixture& f) {
+    static void ConfirmIvan(TMainWindowFixture& f) {
         StoreSubject(f.program.Subject, "Петров", "Иван", "Ильич", TGender::Male,
                      TPerspective::Self);
         f.Form->SubjectConfirmed();
@@ -25,18 +25,18 @@ class CaseCommandsTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    static QAction* Action(TMainFormFixture& f, const char* name) {
+    static QAction* Action(TMainWindowFixture& f, const char* name) {
         return f.Form->findChild<QAction*>(QString::fromLatin1(name));
     }
     // Answers the file dialog with `path` and the notes editor with `notes`.
-    static void Answer(TMainFormFixture& f, const QString& path, const QString& notes = {}) {
+    static void Answer(TMainWindowFixture& f, const QString& path, const QString& notes = {}) {
         f.Form->Cases().SetFileChooser([path](bool) { return path; });
         f.Form->Cases().SetNotesEditor([notes](const QString&) { return notes; });
     }
 
   private slots:
     void menuSitsBeforeExitWithItsShortcuts() {
-        TMainFormFixture f;
+        TMainWindowFixture f;
         const QList<QAction*> bar = f.Form->menuBar()->actions();
         const auto at = [&](QAction* action) { return bar.indexOf(action); };
         QMenu* menu = f.Find<QMenu>(QStringLiteral("CaseMenu"));
@@ -55,7 +55,7 @@ class CaseCommandsTest : public QObject {
         const QString path = keep.filePath(QStringLiteral("Петров.veltra"));
         std::vector<std::pair<bool, bool>> states;
         {
-            TMainFormFixture f;
+            TMainWindowFixture f;
             ConfirmIvan(f);
             f.OpenSection(2);
             for (const char* id : {"RB2_2", "RB2_3", "RB2_1"}) f.Click(QString::fromLatin1(id));
@@ -73,7 +73,7 @@ class CaseCommandsTest : public QObject {
                 states.emplace_back(f.program.Sheet.IsChecked(option.Option),
                                     f.program.Sheet.IsEnabled(option.Option));
         }
-        TMainFormFixture g;
+        TMainWindowFixture g;
         QVERIFY(g.Form->Cases().Open(path));
         QVERIFY(log.Shown.empty());
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Veltra 2.5.0.0. Петров Иван Ильич"));
@@ -99,7 +99,7 @@ class CaseCommandsTest : public QObject {
 
     void damagedFileIsRefusedAndChangesNothing() {
         TMessageLog log;
-        TMainFormFixture f;
+        TMainWindowFixture f;
         ConfirmIvan(f);
         f.OpenSection(5);
         f.Click(QStringLiteral("RB5_1"));
@@ -120,7 +120,7 @@ class CaseCommandsTest : public QObject {
     // A case without a subject takes the subject of the case before it away.
     void caseWithoutSubjectEmptiesTheSubject() {
         TMessageLog log;
-        TMainFormFixture f;
+        TMainWindowFixture f;
         ConfirmIvan(f);
         const QString path = f.Dir.filePath(QStringLiteral("безымянный.veltra"));
         WriteFile(path, R"({"format":"veltra-case","version":1,"answers":["RB5_1"]})");
@@ -136,7 +136,7 @@ class CaseCommandsTest : public QObject {
     // refused with a message and leaves the list.
     void recentCaseThatIsGoneLeavesTheList() {
         TMessageLog log;
-        TMainFormFixture f;
+        TMainWindowFixture f;
         const QString path = f.Dir.filePath(QStringLiteral("Петров.veltra"));
         Answer(f, path);
         Action(f, "CaseSave")->trigger();
@@ -160,7 +160,7 @@ class CaseCommandsTest : public QObject {
     void newCaseAsksFirstWhenUnsaved() {
         QFETCH(bool, answer);
         TMessageLog log;
-        TMainFormFixture f;
+        TMainWindowFixture f;
         Action(f, "CaseNew")->trigger();  // nothing to lose: no question
         QVERIFY(log.Shown.empty());
         ConfirmIvan(f);
@@ -186,7 +186,7 @@ class CaseCommandsTest : public QObject {
         std::string held = png;
         std::vector<std::string> restored;
         bool readable = true;
-        TMainFormFixture f;
+        TMainWindowFixture f;
         f.Form->Cases().SetSample({
             .Current = [&held] { return held; },
             .Restore =

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "examplebox.h"
-#include "mainformfixture.h"
+#include "mainwindowfixture.h"
 #include "messagelog.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 // box (0101, 0301), wider (0103) and taller (0104) than their box, the
 // viewer's (0501 fits a 1024 x 768 screen, 0504 does not, 0505 only in its
 // width), and a damaged file (0102).
-class TExamplesFixture : public TMainFormFixture {
+class TExamplesFixture : public TMainWindowFixture {
   public:
     TExamplesFixture() {
         QDir(Dir.path()).mkdir(QStringLiteral("Example"));
@@ -255,7 +255,7 @@ void ExamplesTest::viewer() {
     window.RightClick(option);
     QTest::mouseClick(window.Picture(5), Qt::LeftButton);
 
-    TViewExample& viewer = *window.Viewer;
+    TExampleWindow& viewer = *window.Viewer;
     QVERIFY(viewer.isVisible());
     QVERIFY(!window.Form->isEnabled());
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Образец почерка"));

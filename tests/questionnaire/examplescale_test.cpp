@@ -8,13 +8,13 @@
 #include <QScrollArea>
 
 #include "examplebox.h"
-#include "mainformfixture.h"
-#include "viewexample.h"
+#include "examplewindow.h"
+#include "mainwindowfixture.h"
 
 namespace {
 
 // A main window whose Example folder holds a picture for RB1_1 of `size`.
-class TScaledFixture : public TMainFormFixture {
+class TScaledFixture : public TMainWindowFixture {
   public:
     explicit TScaledFixture(QSize size) {
         QDir(Dir.path()).mkdir(QStringLiteral("Example"));
@@ -146,7 +146,7 @@ void ExampleScaleTest::viewer() {
     QFETCH(QSize, scrollBox);
     TScaledFixture window(picture);  // its viewer sees a 1024 x 768 screen
     QTest::mouseClick(window.ShowExample(), Qt::LeftButton);
-    TViewExample& viewer = *window.Viewer;
+    TExampleWindow& viewer = *window.Viewer;
     QVERIFY(viewer.isVisible());
     auto* scroll = viewer.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     auto* image = viewer.findChild<QLabel*>(QStringLiteral("Image1"));
@@ -160,7 +160,7 @@ void ExampleScaleTest::viewer() {
 // in logical pixels: the offscreen screen is 800 device pixels wide.
 void ExampleScaleTest::viewerMeasuresItsOwnScreen() {
     TScaledFixture window(QSize(500, 280));
-    TViewExample viewer(window.program);
+    TExampleWindow viewer(window.program);
     QVERIFY(viewer.OpenExampleViewer(window.Dir.path() + QStringLiteral("/Example/0101.bmp")));
     const QSize available = viewer.screen()->availableGeometry().size();
     QCOMPARE(available.width(), 400);

@@ -6,12 +6,12 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "aboutprogramm.h"
+#include "aboutwindow.h"
 #include "artwork.h"
-#include "mainformfixture.h"
+#include "compatibilitywindow.h"
+#include "mainwindowfixture.h"
 #include "messagelog.h"
-#include "options.h"
-#include "sovmest.h"
+#include "settingswindow.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString kIncompleteText = QStringLiteral(
 
 QStringList Words(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
-int RowIcon(const TMainFormFixture& window, int section) {
+int RowIcon(const TMainWindowFixture& window, int section) {
     const QImage shown = window.List()->topLevelItem(section - 1)->icon(0).pixmap(16).toImage();
     for (int icon = 0; icon <= 2; ++icon)
         if (shown == artwork::SectionIcon(icon).toImage()) return icon;
@@ -31,7 +31,7 @@ int RowIcon(const TMainFormFixture& window, int section) {
 
 // Every option's widget shows what the answer sheet holds; only the panel of
 // a section never opened is not built yet.
-void VerifyWidgetsShowSheet(const TMainFormFixture& window) {
+void VerifyWidgetsShowSheet(const TMainWindowFixture& window) {
     for (const TOptionInfo& option : catalogue::Options()) {
         const QString id = QString::fromUtf8(option.Id.data(), option.Id.size());
         QAbstractButton* button = window.Option(id);
@@ -92,7 +92,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::startState() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("Veltra 2.5.0.0."));
     QCOMPARE(window.Find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Приветствие"));
     QVERIFY(window.Find(QStringLiteral("WelcomePanel"))->isVisible());
@@ -135,7 +135,7 @@ void MainWindowTest::startState() {
 }
 
 void MainWindowTest::windowLayout() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QCOMPARE(window.Form->centralWidget()->size(), QSize(810, 430));
     QCOMPARE(window.Find(QStringLiteral("PanelArea"))->size(), QSize(606, 411));
     QVERIFY(!(window.Form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -160,7 +160,7 @@ void MainWindowTest::windowLayout() {
 // The panels are the catalogue: one button per option named after its id,
 // inside its panel, overlapping no other option and not the example box.
 void MainWindowTest::panelsFromCatalogue() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     for (const TSectionInfo& section : catalogue::Sections()) {
         window.OpenSection(section.Number);
         const QString panelName = QString::fromStdString(section.Panel());
@@ -194,7 +194,7 @@ void MainWindowTest::panelsFromCatalogue() {
 // Answers given before a section is first opened show on its panel once it
 // is built.
 void MainWindowTest::panelBuiltLateShowsSheet() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.program.Sheet.Click(Id(QStringLiteral("RB2_2")));
     window.program.Sheet.Click(Id(QStringLiteral("RB2_3")));
     QVERIFY(window.Find(QStringLiteral("APanel_2")) == nullptr);
@@ -209,7 +209,7 @@ void MainWindowTest::panelBuiltLateShowsSheet() {
 // The arrangements of the panels: lines in table order, indented options
 // right of the others, the margin grid, the signature columns, the separators.
 void MainWindowTest::arrangements() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     for (const TSectionInfo& section : catalogue::Sections()) window.OpenSection(section.Number);
     auto at = [&](const QString& id) { return window.Option(id)->geometry(); };
     for (int section : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}) {
@@ -335,7 +335,7 @@ void MainWindowTest::optionInput() {
     QFETCH(QString, unchecked);
     QFETCH(QString, disabled);
     QFETCH(bool, touched);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(section);
     for (const QString& step : Words(input)) {
         if (step.startsWith(QLatin1String("space:"))) {
@@ -379,7 +379,7 @@ void MainWindowTest::navigation() {
     QFETCH(int, shown);
     QFETCH(bool, nextEnabled);
     QFETCH(bool, previousEnabled);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     for (const QString& step : Words(steps)) {
         if (step == QLatin1String("next"))
             window.Press(QStringLiteral("SeSkinButton1"));
@@ -404,7 +404,7 @@ void MainWindowTest::navigation() {
 
 // A section's icon turns to "touched" only once the user leaves it.
 void MainWindowTest::iconsAfterLeavingChangedSection() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(2);
     window.Click(QStringLiteral("RB2_1"));
     QCOMPARE(RowIcon(window, 2), 2);
@@ -417,7 +417,7 @@ void MainWindowTest::iconsAfterLeavingChangedSection() {
 // A control-click on the selected row would leave no row selected; the
 // section shown stays.
 void MainWindowTest::clickThatSelectsNothingKeepsSection() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(5);
     QTreeWidgetItem* row = window.List()->topLevelItem(4);
     QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, Qt::ControlModifier,
@@ -429,7 +429,7 @@ void MainWindowTest::clickThatSelectsNothingKeepsSection() {
 
 void MainWindowTest::clearSection() {
     TMessageLog messages;
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(2);
     window.Click(QStringLiteral("RB2_2"));
     window.Click(QStringLiteral("RB2_3"));
@@ -480,7 +480,7 @@ void MainWindowTest::analyse() {
     QFETCH(bool, shown);
     TMessageLog messages;
     messages.Answers = {answer};
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.TouchSections(complete ? 0 : 7);
     window.Settings.Values.ShowAfterAnalysis = showAfter;
     window.program.Report = "до анализа";
@@ -516,7 +516,7 @@ void MainWindowTest::completenessCheck_data() {
 void MainWindowTest::completenessCheck() {
     QFETCH(bool, complete);
     TMessageLog messages;
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.TouchSections(complete ? 0 : 18);
     window.Find<QAction>(QStringLiteral("N21"))->trigger();
     if (complete) {
@@ -575,7 +575,7 @@ void MainWindowTest::viewAndPrint() {
     QFETCH(bool, changedSince);
     QFETCH(bool, ran);
     TMessageLog messages;
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.OpenSection(1);
     window.Click(QStringLiteral("RB1_1"));  // the sheet stays incomplete
     if (analysed) window.Press(QStringLiteral("SeSkinButton5"));
@@ -605,7 +605,7 @@ void MainWindowTest::viewAndPrint() {
 }
 
 void MainWindowTest::indicatorsThroughAWorkflow() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.TouchSections();
     const QList<QColor> touched{kLightBlue, kPink, kLightBlue, kLightBlue};
     const struct {
@@ -639,12 +639,12 @@ void MainWindowTest::windowDisabledWhileAnalysing_data() {
 // and hands it back enabled with the indicators of a finished run.
 void MainWindowTest::windowDisabledWhileAnalysing() {
     QFETCH(QString, command);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.TouchSections();
     window.Settings.Values.AnalyseBeforeShow = true;
     window.Settings.Values.AnalyseBeforePrint = true;
     struct TEnabledLog : QObject {
-        TMainFormFixture* Window = nullptr;
+        TMainWindowFixture* Window = nullptr;
         QStringList Changes;  // "enabled/disabled, progress shown/hidden, Panel2 colour"
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::EnabledChange)
@@ -666,7 +666,7 @@ void MainWindowTest::windowDisabledWhileAnalysing() {
 
 // The commands reach the program's own result window.
 void MainWindowTest::programResultWindow() {
-    TMainFormFixture window(true);
+    TMainWindowFixture window(true);
     window.TouchSections();
     window.Settings.Values.ShowAfterAnalysis = true;
     window.Press(QStringLiteral("SeSkinButton5"));
@@ -688,7 +688,7 @@ void MainWindowTest::programResultWindow() {
 }
 
 void MainWindowTest::subjectConfirmation() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     StoreSubject(window.program.Subject, "Иванова", "", "Петровна", TGender::Female,
                  TPerspective::Other);
     window.Form->SubjectConfirmed();
@@ -700,7 +700,7 @@ void MainWindowTest::subjectConfirmation() {
 }
 
 void MainWindowTest::menus() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     QMenuBar* bar = window.Form->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
     QStringList titles;
@@ -743,36 +743,36 @@ void MainWindowTest::menuCommands_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tab");
     QTest::addRow("SettingsStart") << "N2"
-                                   << "TOptions" << 0;
+                                   << "TSettingsWindow" << 0;
     QTest::addRow("SettingsExit") << "N3"
-                                  << "TOptions" << 1;
+                                  << "TSettingsWindow" << 1;
     QTest::addRow("SettingsAnalysis") << "N4"
-                                      << "TOptions" << 2;
+                                      << "TSettingsWindow" << 2;
     QTest::addRow("SettingsPrint") << "N5"
-                                   << "TOptions" << 3;
+                                   << "TSettingsWindow" << 3;
     QTest::addRow("About") << "N10"
-                           << "TAboutProgramm" << -1;
+                           << "TAboutWindow" << -1;
     QTest::addRow("Compatibility") << "N13"
-                                   << "TSovmest" << -1;
+                                   << "TCompatibilityWindow" << -1;
 }
 
 void MainWindowTest::menuCommands() {
     QFETCH(QString, item);
     QFETCH(QString, window);
     QFETCH(int, tab);
-    TMainFormFixture main;
-    TOptions options(main.program);
-    TAboutProgramm about(main.program);
-    TSovmest sovmest(main.program);
-    TMainFormLinks links;
+    TMainWindowFixture main;
+    TSettingsWindow options(main.program);
+    TAboutWindow about(main.program);
+    TCompatibilityWindow compatibility(main.program);
+    TMainWindowLinks links;
     links.OpenSettings = [&options](int tab) { options.OpenOnTab(tab); };
     links.OpenAbout = [&about] { about.Open(); };
-    links.OpenCompatibility = [&sovmest] { sovmest.Open(); };
+    links.OpenCompatibility = [&compatibility] { compatibility.Open(); };
     main.Form->SetLinks(std::move(links));
 
     main.Find<QAction>(item)->trigger();
     QWidget* opened = nullptr;
-    for (QWidget* candidate : std::initializer_list<QWidget*>{&options, &about, &sovmest}) {
+    for (QWidget* candidate : std::initializer_list<QWidget*>{&options, &about, &compatibility}) {
         QCOMPARE(candidate->isVisible(), window == candidate->metaObject()->className());
         if (candidate->isVisible()) opened = candidate;
     }
@@ -787,7 +787,7 @@ void MainWindowTest::menuCommands() {
 }
 
 void MainWindowTest::stepOneOpensSubjectWindow() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.Press(QStringLiteral("SeSkinButton4"));  // no subject window yet: nothing happens
     int opened = 0;
     window.Form->SetSubjectWindowOpener([&opened] { ++opened; });
@@ -798,7 +798,7 @@ void MainWindowTest::stepOneOpensSubjectWindow() {
 
 void MainWindowTest::exitClosesWindow() {
     for (const char* command : {"SeSkinButton8", "N7"}) {
-        TMainFormFixture window;
+        TMainWindowFixture window;
         if (QAction* item = window.Find<QAction>(QString::fromLatin1(command)))
             item->trigger();
         else
@@ -832,7 +832,7 @@ void MainWindowTest::subjectQuestionBeforeRun() {
     QFETCH(bool, answer);
     QFETCH(QStringList, events);
     TMessageLog messages;
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.TouchSections();
     window.program.Subject.FirstName = firstName.toStdString();
     window.program.Subject.Perspective = self ? TPerspective::Self : TPerspective::Other;
@@ -846,7 +846,7 @@ void MainWindowTest::subjectQuestionBeforeRun() {
         }
         happened << step;
     };
-    TMainFormLinks links;
+    TMainWindowLinks links;
     links.RunAnalysis = [&](TAnalysisHost& host) {
         note("run");
         window.Analiz->RunAnalysis(window.program.Sheet, window.program.Subject,
@@ -875,7 +875,7 @@ void MainWindowTest::pdfAndPreviewFromTheMenu_data() {
 // when the settings ask for it, then hand it to the result window.
 void MainWindowTest::pdfAndPreviewFromTheMenu() {
     QFETCH(QString, item);
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.Settings.Values.AnalyseBeforePrint = true;
     window.program.Report = "прежний отчёт";
     QAction* action = window.Find<QAction>(item);
@@ -892,9 +892,9 @@ void MainWindowTest::pdfAndPreviewFromTheMenu() {
 }
 
 void MainWindowTest::sampleFromMenuAndKey() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     int opened = 0;
-    TMainFormLinks links;
+    TMainWindowLinks links;
     links.OpenSample = [&opened] { ++opened; };
     window.Form->SetLinks(std::move(links));
     window.Find<QAction>(QStringLiteral("SampleItem"))->trigger();
@@ -907,7 +907,7 @@ void MainWindowTest::sampleFromMenuAndKey() {
 // A measurement of the sample marks options, in a panel built later too, and
 // moves the mark within its section; nothing is checked or touched.
 void MainWindowTest::suggestionsMarkWithoutChecking() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     window.Form->SuggestOptions(1, {OptionId::RB1_3});
     window.Form->SuggestOptions(7, {OptionId::RB7_4, OptionId::RB7_5});
     window.OpenSection(1);
@@ -939,7 +939,7 @@ void MainWindowTest::suggestionsMarkWithoutChecking() {
 // The option under the mouse or the keyboard focus is told, once for each
 // time it is reached; other widgets are not.
 void MainWindowTest::optionPointedAt() {
-    TMainFormFixture window;
+    TMainWindowFixture window;
     std::vector<OptionId> pointed;
     window.Form->SetOptionPointedAt([&pointed](OptionId id) { pointed.push_back(id); });
     window.OpenSection(2);

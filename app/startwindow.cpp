@@ -1,4 +1,4 @@
-#include "started.h"
+#include "startwindow.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ TStartEnvironment TStartEnvironment::System() {
             }};
 }
 
-TStarted::TStarted(TProgram& program, TStartEnvironment environment)
+TStartWindow::TStartWindow(TProgram& program, TStartEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       program_(program),
       environment_(std::move(environment)),
@@ -68,7 +68,7 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(DelayMilliseconds(TStartDelay::Standard));
-    connect(Timer1, &QTimer::timeout, this, Reporting(this, &TStarted::Timer1Timer));
+    connect(Timer1, &QTimer::timeout, this, Reporting(this, &TStartWindow::Timer1Timer));
     createContents();
     adjustSize();
     CentreOnDesktop(*this);
@@ -76,7 +76,7 @@ TStarted::TStarted(TProgram& program, TStartEnvironment environment)
     program_.Dirs = LocateDataDirs(program_.ProgramDir);
 }
 
-void TStarted::createContents() {
+void TStartWindow::createContents() {
     picture_ = StartPicture(*this);
     if (picture_.isNull()) {
         AddStartContents(*this);
@@ -87,46 +87,46 @@ void TStarted::createContents() {
     setFixedSize(picture_.deviceIndependentSize().toSize());
 }
 
-void TStarted::NamePicture() {
+void TStartWindow::NamePicture() {
     setAccessibleName(QStringLiteral("Veltra"));
     setAccessibleDescription(kStartLine + QStringLiteral(". ") + kStartLoading);
 }
 
-void TStarted::SetDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
+void TStartWindow::SetDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
 
-int TStarted::Delay() const { return Timer1->interval(); }
+int TStartWindow::Delay() const { return Timer1->interval(); }
 
-void TStarted::EndWithMainWindow(QWidget* mainWindow, std::function<bool()> mayEnd) {
+void TStartWindow::EndWithMainWindow(QWidget* mainWindow, std::function<bool()> mayEnd) {
     mainWindow_ = mainWindow;
     mayEnd_ = std::move(mayEnd);
     mainWindow_->installEventFilter(this);
 }
 
-void TStarted::PrepareBehind(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+void TStartWindow::PrepareBehind(std::function<void()> prepare) { prepare_ = std::move(prepare); }
 
-void TStarted::Prepare() {
+void TStartWindow::Prepare() {
     if (!prepare_) return;
     std::function<void()> prepare = std::move(prepare_);
     prepare_ = nullptr;
     prepare();
 }
 
-void TStarted::showEvent(QShowEvent* event) {
+void TStartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Timer1->start();
 }
 
-void TStarted::paintEvent(QPaintEvent* event) {
+void TStartWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!picture_.isNull()) QPainter(this).drawPixmap(0, 0, picture_);
     // After this paint has reached the screen. Naming the picture for screen
     // readers wakes their bridge, which the first paint need not wait for.
     if (!picture_.isNull() && accessibleName().isEmpty())
-        QTimer::singleShot(0, this, &TStarted::NamePicture);
-    if (prepare_) QTimer::singleShot(0, this, &TStarted::Prepare);
+        QTimer::singleShot(0, this, &TStartWindow::NamePicture);
+    if (prepare_) QTimer::singleShot(0, this, &TStartWindow::Prepare);
 }
 
-void TStarted::Timer1Timer() {
+void TStartWindow::Timer1Timer() {
     Timer1->stop();
 
     bool refused = false;
@@ -162,12 +162,12 @@ void TStarted::Timer1Timer() {
     }
 }
 
-void TStarted::closeEvent(QCloseEvent* event) {
+void TStartWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);
 }
 
-bool TStarted::eventFilter(QObject* watched, QEvent* event) {
+bool TStartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow_ && event->type() == QEvent::Close) {
         if (!mainWindow_->isEnabled() || (mayEnd_ && !mayEnd_())) {
             event->ignore();

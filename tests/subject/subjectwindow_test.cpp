@@ -1,4 +1,4 @@
-#include "infochel.h"
+#include "subjectwindow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "cp1251.h"
-#include "mainformfixture.h"
+#include "mainwindowfixture.h"
 #include "messagelog.h"
 
 namespace {
@@ -32,14 +32,14 @@ const QString kCaption = QStringLiteral("Veltra 2.5.0.0. ");
 
 // The main window with the subject window beside it, both on a program
 // directory of their own.
-class TSubjectFixture : public TMainFormFixture {
+class TSubjectFixture : public TMainWindowFixture {
   public:
     TSubjectFixture() {
         WriteList("NameM.sps", kMaleNames);
         WriteList("NameW.sps", kFemaleNames);
         WriteList("SurNameM.sps", kMalePatronymics);
         WriteList("SurNameW.sps", kFemalePatronymics);
-        Info = std::make_unique<TInfoChel>(program, [this] { Form->SubjectConfirmed(); });
+        Info = std::make_unique<TSubjectWindow>(program, [this] { Form->SubjectConfirmed(); });
         Form->SetSubjectWindowOpener([this] { Info->Open(); });
     }
 
@@ -147,7 +147,7 @@ class TSubjectFixture : public TMainFormFixture {
     }
     bool Checked(const char* name) const { return Control<QAbstractButton>(name)->isChecked(); }
 
-    void Open() const { TMainFormFixture::Press(QStringLiteral("SeSkinButton4")); }
+    void Open() const { TMainWindowFixture::Press(QStringLiteral("SeSkinButton4")); }
 
     // Opens the window and fills it in.
     void Fill(const QString& surname, const QString& name, const QString& patronymic, bool female,
@@ -166,7 +166,7 @@ class TSubjectFixture : public TMainFormFixture {
     }
 
     TMessageLog Messages;
-    std::unique_ptr<TInfoChel> Info;
+    std::unique_ptr<TSubjectWindow> Info;
 };
 
 }  // namespace
@@ -588,4 +588,4 @@ void InfoChelTest::restoreReloadsOnlyChangedGender() {
 }
 
 QTEST_MAIN(InfoChelTest)
-#include "infochel_test.moc"
+#include "subjectwindow_test.moc"

@@ -9,11 +9,11 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 
-class TAnalizingForm : public QWidget, public veltan::ProgressWindow {
+class TProgressForm : public QWidget, public veltan::ProgressWindow {
     Q_OBJECT
 
   public:
-    TAnalizingForm();
+    TProgressForm();
 
     void Show() override;
     void Hide() override;

@@ -1,4 +1,4 @@
-#include "analizingform.h"
+#include "progressform.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-TAnalizingForm::TAnalizingForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TProgressForm::TProgressForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("AnalizingForm");
     setWindowTitle("Анализирование");
     resize(688, 446);
@@ -23,7 +23,7 @@ TAnalizingForm::TAnalizingForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWi
     FormCreate();
 }
 
-void TAnalizingForm::createControls() {
+void TProgressForm::createControls() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 0, 340, 51);
@@ -58,11 +58,11 @@ void TAnalizingForm::createControls() {
 }
 
 // The window shrinks to the extent of its contents.
-void TAnalizingForm::FormCreate() {
+void TProgressForm::FormCreate() {
     setFixedSize(QRect(QPoint(0, 0), childrenRect().bottomRight()).size());
 }
 
-void TAnalizingForm::Show() {
+void TProgressForm::Show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     show();
@@ -73,25 +73,25 @@ void TAnalizingForm::Show() {
 // Repaints reach the screen only while the window system has the window mapped and
 // exposed, which it says through its events; they are let through here, but not the
 // host's input, timers or sockets.
-void TAnalizingForm::LetWindowSystemEventsThrough() {
+void TProgressForm::LetWindowSystemEventsThrough() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers |
                                     QEventLoop::X11ExcludeTimers);
 }
 
-void TAnalizingForm::Hide() { hide(); }
+void TProgressForm::Hide() { hide(); }
 
-void TAnalizingForm::Start(int maximum) {
+void TProgressForm::Start(int maximum) {
     ProgressBar1->setMaximum(maximum);
     ProgressBar1->setValue(0);
 }
 
-void TAnalizingForm::StepIt() {
+void TProgressForm::StepIt() {
     ProgressBar1->setValue(ProgressBar1->value() + 1);
     ProgressBar1->repaint();
 }
 
-void TAnalizingForm::UpdateProgress(std::string_view stepLabel) {
+void TProgressForm::UpdateProgress(std::string_view stepLabel) {
     if (windowHandle() && !windowHandle()->isExposed()) LetWindowSystemEventsThrough();
     Label1->repaint();
     Label2->setText(QString::fromUtf8(stepLabel.data(), static_cast<qsizetype>(stepLabel.size())));

@@ -1,4 +1,4 @@
-#include "infochel.h"
+#include "subjectwindow.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -112,7 +112,7 @@ QHBoxLayout* ChoiceRow(const char* labelName, const char* caption, QRadioButton*
 
 }  // namespace
 
-TInfoChel::TInfoChel(TProgram& program, std::function<void()> confirmed)
+TSubjectWindow::TSubjectWindow(TProgram& program, std::function<void()> confirmed)
     : TSecondaryWindow(program, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint),
       confirmed_(std::move(confirmed)) {
@@ -121,7 +121,7 @@ TInfoChel::TInfoChel(TProgram& program, std::function<void()> confirmed)
     SeSkinRadioButton1->setChecked(true);
 }
 
-void TInfoChel::createControls() {
+void TSubjectWindow::createControls() {
     setObjectName(QStringLiteral("InfoChel"));
     setWindowTitle(QStringLiteral("Личная информация"));
     PaintBackground(*this, kBackground);
@@ -205,41 +205,41 @@ void TInfoChel::createControls() {
     setFixedSize(sizeHint());
 }
 
-void TInfoChel::connectCommands() {
+void TSubjectWindow::connectCommands() {
     connect(SeSkinButton1, &QPushButton::clicked, this,
-            Reporting(this, &TInfoChel::SeSkinButton1Click));
+            Reporting(this, &TSubjectWindow::SeSkinButton1Click));
     connect(SeSkinButton2, &QPushButton::clicked, this,
-            Reporting(this, &TInfoChel::SeSkinButton2Click));
+            Reporting(this, &TSubjectWindow::SeSkinButton2Click));
     // A gender choice that becomes selected, by the user or by the program.
     connect(SeSkinRadioButton1, &QRadioButton::toggled, this,
-            Reporting(this, &TInfoChel::SeSkinRadioButton1Click));
+            Reporting(this, &TSubjectWindow::SeSkinRadioButton1Click));
     connect(SeSkinRadioButton2, &QRadioButton::toggled, this,
-            Reporting(this, &TInfoChel::SeSkinRadioButton2Click));
+            Reporting(this, &TSubjectWindow::SeSkinRadioButton2Click));
 }
 
-void TInfoChel::SeSkinRadioButton1Click(bool checked) {
+void TSubjectWindow::SeSkinRadioButton1Click(bool checked) {
     if (checked) LoadNameLists(TGender::Male);
 }
 
-void TInfoChel::SeSkinRadioButton2Click(bool checked) {
+void TSubjectWindow::SeSkinRadioButton2Click(bool checked) {
     if (checked) LoadNameLists(TGender::Female);
 }
 
-void TInfoChel::SeSkinButton1Click() { ConfirmSubject(); }
+void TSubjectWindow::SeSkinButton1Click() { ConfirmSubject(); }
 
-void TInfoChel::SeSkinButton2Click() { close(); }
+void TSubjectWindow::SeSkinButton2Click() { close(); }
 
-void TInfoChel::closeEvent(QCloseEvent* event) {
+void TSubjectWindow::closeEvent(QCloseEvent* event) {
     RestoreSubjectWindow();
     event->accept();
 }
 
-void TInfoChel::showEvent(QShowEvent* event) {
+void TSubjectWindow::showEvent(QShowEvent* event) {
     TSecondaryWindow::showEvent(event);
     XPEdit1->setFocus();
 }
 
-void TInfoChel::keyPressEvent(QKeyEvent* event) {
+void TSubjectWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
@@ -249,16 +249,16 @@ void TInfoChel::keyPressEvent(QKeyEvent* event) {
     TSecondaryWindow::keyPressEvent(event);
 }
 
-TGender TInfoChel::Gender() const {
+TGender TSubjectWindow::Gender() const {
     return SeSkinRadioButton1->isChecked() ? TGender::Male : TGender::Female;
 }
 
-std::string TInfoChel::FileOf(const TNameField& name, TGender gender) const {
+std::string TSubjectWindow::FileOf(const TNameField& name, TGender gender) const {
     return datadirs::ListFile(
         Program().Dirs, gender == TGender::Male ? name.Kind->MaleFile : name.Kind->FemaleFile);
 }
 
-void TInfoChel::ShowNames(const TNameField& name) {
+void TSubjectWindow::ShowNames(const TNameField& name) {
     QString typed = name.Field->currentText();
     QStringList texts;
     for (const std::string& text : name.List.Texts()) texts << QString::fromStdString(text);
@@ -268,14 +268,14 @@ void TInfoChel::ShowNames(const TNameField& name) {
     name.Field->setEditText(typed);
 }
 
-void TInfoChel::LoadNameLists(TGender gender) {
+void TSubjectWindow::LoadNameLists(TGender gender) {
     for (TNameField& name : names_) {
         name.List.Load(FileOf(name, gender));
         ShowNames(name);
     }
 }
 
-void TInfoChel::RememberName(TNameField& name) {
+void TSubjectWindow::RememberName(TNameField& name) {
     if (!name.Remember->isChecked()) return;
     std::string typed = name.Field->currentText().toStdString();
     // The marker of a missing name comes back into the fields when the window
@@ -285,7 +285,7 @@ void TInfoChel::RememberName(TNameField& name) {
     ShowNames(name);
 }
 
-void TInfoChel::ConfirmSubject() {
+void TSubjectWindow::ConfirmSubject() {
     for (TNameField& name : names_) RememberName(name);
     TProgram& program = Program();
     StoreSubject(program.Subject, XPEdit1->text().toStdString(),
@@ -297,7 +297,7 @@ void TInfoChel::ConfirmSubject() {
     if (confirmed_) confirmed_();
 }
 
-void TInfoChel::RestoreSubjectWindow() {
+void TSubjectWindow::RestoreSubjectWindow() {
     TProgram& program = Program();
     CloseSecondaryWindow(program, this);
     const TSubject& subject = program.Subject;

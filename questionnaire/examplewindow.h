@@ -20,12 +20,12 @@ class TClickableLabel;
 // so that it hides nothing of the picture.
 QSize ScrollBoxSize(QSize picture, QSize screen, QSize bars);
 
-class TViewExample : public TSecondaryWindow {
+class TExampleWindow : public TSecondaryWindow {
     Q_OBJECT
   public:
     // `screenSize` tells the logical size of the screen's available area; by
     // default that of the screen the viewer is on.
-    explicit TViewExample(TProgram& program, std::function<QSize()> screenSize = {});
+    explicit TExampleWindow(TProgram& program, std::function<QSize()> screenSize = {});
 
     // Opens the viewer with the bitmap `path`, the main window disabled.
     // Returns false, opening nothing, when the file cannot be read.

@@ -4,10 +4,10 @@
 
 #include "secondarywindow.h"
 
-class TAboutProgramm : public TSecondaryWindow {
+class TAboutWindow : public TSecondaryWindow {
     Q_OBJECT
   public:
-    explicit TAboutProgramm(TProgram& program);
+    explicit TAboutWindow(TProgram& program);
 };
 
 // Where the contact links lead.

@@ -1,4 +1,4 @@
-#include "sovmest.h"
+#include "compatibilitywindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,7 +92,7 @@ QWidget* ListBlock(const TList& list) {
 
 }  // namespace
 
-TSovmest::TSovmest(TProgram& program)
+TCompatibilityWindow::TCompatibilityWindow(TProgram& program)
     : TSecondaryWindow(program, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Sovmest"));
     setWindowTitle(QStringLiteral("Совместимость"));
@@ -117,7 +117,7 @@ TSovmest::TSovmest(TProgram& program)
     auto* note =
         new TLinkLabel(QStringLiteral("Label41"),
                        QStringLiteral("Узнать ошибки в Windows XP | SP1 | SP2"), QColor(0, 0, 128));
-    connect(note, &TLinkLabel::clicked, this, Reporting(this, &TSovmest::Label41Click));
+    connect(note, &TLinkLabel::clicked, this, Reporting(this, &TCompatibilityWindow::Label41Click));
     layout->addWidget(note);
 
     AddCloseButton(layout, QStringLiteral("SeSkinButton1"),
@@ -125,4 +125,4 @@ TSovmest::TSovmest(TProgram& program)
     setFixedSize(sizeHint());
 }
 
-void TSovmest::Label41Click() { ShowInformation(kWindowsXpNote); }
+void TCompatibilityWindow::Label41Click() { ShowInformation(kWindowsXpNote); }

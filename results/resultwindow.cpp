@@ -1,4 +1,4 @@
-#include "resultanalized.h"
+#include "resultwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,7 +100,7 @@ QString OverwriteQuestion(const QFileInfo& file) {
 
 }  // namespace
 
-TResultAnalized::TResultAnalized(TProgram& program, QWidget* parent)
+TResultWindow::TResultWindow(TProgram& program, QWidget* parent)
     : TSecondaryWindow(program, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     if (parent != nullptr) setParent(parent, windowFlags());
@@ -113,7 +113,7 @@ TResultAnalized::TResultAnalized(TProgram& program, QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
 }
 
-void TResultAnalized::createControls() {
+void TResultWindow::createControls() {
     struct Button {
         QPushButton*& control;
         const char* name;
@@ -178,17 +178,17 @@ void TResultAnalized::createControls() {
     FormCanResize(QSize(kClientWidth, kClientHeight));
 }
 
-void TResultAnalized::connectCommands() {
+void TResultWindow::connectCommands() {
     connect(SeSkinButton1, &QPushButton::clicked, this,
-            Reporting(this, &TResultAnalized::SeSkinButton1Click));
+            Reporting(this, &TResultWindow::SeSkinButton1Click));
     connect(SeSkinButton2, &QPushButton::clicked, this,
-            Reporting(this, &TResultAnalized::SeSkinButton2Click));
+            Reporting(this, &TResultWindow::SeSkinButton2Click));
     connect(SeSkinButton3, &QPushButton::clicked, this,
-            Reporting(this, &TResultAnalized::SeSkinButton3Click));
+            Reporting(this, &TResultWindow::SeSkinButton3Click));
     connect(SavePdfButton, &QPushButton::clicked, this,
-            Reporting(this, &TResultAnalized::SaveResultPdf));
+            Reporting(this, &TResultWindow::SaveResultPdf));
     connect(PreviewButton, &QPushButton::clicked, this,
-            Reporting(this, &TResultAnalized::PreviewResultDocument));
+            Reporting(this, &TResultWindow::PreviewResultDocument));
     // Ctrl+S and Ctrl+P press the buttons.
     for (auto [keys, button] : {std::pair{QKeySequence::Save, SeSkinButton2},
                                 std::pair{QKeySequence::Print, SeSkinButton3}}) {
@@ -197,20 +197,19 @@ void TResultAnalized::connectCommands() {
         connect(shortcut, &QAction::triggered, button, &QPushButton::click);
         addAction(shortcut);
     }
-    connect(ReasonsButton, &QToolButton::toggled, this, &TResultAnalized::ShowReasons);
-    connect(reasons_, &TReasonsPanel::ParagraphSelected, this,
-            &TResultAnalized::HighlightParagraph);
+    connect(ReasonsButton, &QToolButton::toggled, this, &TResultWindow::ShowReasons);
+    connect(reasons_, &TReasonsPanel::ParagraphSelected, this, &TResultWindow::HighlightParagraph);
     connect(reasons_, &TReasonsPanel::SectionSelected, this,
             [this](int section) { chosenSection_ = section; });
 }
 
-void TResultAnalized::closeEvent(QCloseEvent* event) {
+void TResultWindow::closeEvent(QCloseEvent* event) {
     TSecondaryWindow::closeEvent(event);
     const int section = std::exchange(chosenSection_, 0);
     if (section > 0 && openSection_) openSection_(section);
 }
 
-void TResultAnalized::ShowReasons(bool shown) {
+void TResultWindow::ShowReasons(bool shown) {
     reasons_->setVisible(shown);
     AppendixBox->setVisible(shown);
     setFixedSize(kClientWidth + (shown ? kReasonsWidth : 0), kClientHeight);
@@ -218,7 +217,7 @@ void TResultAnalized::ShowReasons(bool shown) {
     if (shown) KeepOnDesktop(*this);
 }
 
-void TResultAnalized::HighlightParagraph(int paragraph) {
+void TResultWindow::HighlightParagraph(int paragraph) {
     // Looked for afresh, as the user may have edited the text: each paragraph
     // after the one before it that is still there.
     QTextCursor found(RichEdit1->document());
@@ -236,21 +235,21 @@ void TResultAnalized::HighlightParagraph(int paragraph) {
     RichEdit1->ensureCursorVisible();
 }
 
-void TResultAnalized::resizeEvent(QResizeEvent* event) {
+void TResultWindow::resizeEvent(QResizeEvent* event) {
     FormCanResize(event->size());
     TSecondaryWindow::resizeEvent(event);
 }
 
-void TResultAnalized::showEvent(QShowEvent* event) {
+void TResultWindow::showEvent(QShowEvent* event) {
     TSecondaryWindow::showEvent(event);
     ShowBeginning();
 }
 
-void TResultAnalized::ShowBeginning() {
+void TResultWindow::ShowBeginning() {
     RichEdit1->verticalScrollBar()->setValue(RichEdit1->verticalScrollBar()->minimum());
 }
 
-void TResultAnalized::FormCanResize(const QSize& client) {
+void TResultWindow::FormCanResize(const QSize& client) {
     const int textWidth = client.width() - (reasons_->isHidden() ? 0 : kReasonsWidth);
     const int height = client.height() - kViewTop - kViewMargin;
     RichEdit1->setGeometry(kViewMargin, kViewTop, textWidth - 2 * kViewMargin, height);
@@ -258,13 +257,13 @@ void TResultAnalized::FormCanResize(const QSize& client) {
     AppendixBox->setGeometry(textWidth, kButtonTop, kReasonsWidth - kViewMargin, kButtonHeight);
 }
 
-void TResultAnalized::SeSkinButton1Click() { close(); }
+void TResultWindow::SeSkinButton1Click() { close(); }
 
-void TResultAnalized::SeSkinButton2Click() { SaveResultDocument(); }
+void TResultWindow::SeSkinButton2Click() { SaveResultDocument(); }
 
-void TResultAnalized::SeSkinButton3Click() { PrintResultDocument(); }
+void TResultWindow::SeSkinButton3Click() { PrintResultDocument(); }
 
-void TResultAnalized::BuildResultDocument() {
+void TResultWindow::BuildResultDocument() {
     const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
     builtDate_ = stamp.Date;
     FillTextDocument(*RichEdit1->document(),
@@ -284,28 +283,28 @@ void TResultAnalized::BuildResultDocument() {
             RuleParagraph(*explanation.Rule, variant, Program().Subject.FirstName)));
 }
 
-bool TResultAnalized::AppendixWanted() const {
+bool TResultWindow::AppendixWanted() const {
     return !reasons_->isHidden() && AppendixBox->isChecked();
 }
 
-TResultDocument TResultAnalized::OutputDocument() const {
+TResultDocument TResultWindow::OutputDocument() const {
     TResultDocument document = DocumentFromText(*RichEdit1->document());
     if (AppendixWanted()) AddAppendix(document, explanations_);
     return document;
 }
 
-const QTextDocument& TResultAnalized::OutputText(QTextDocument& withAppendix) const {
+const QTextDocument& TResultWindow::OutputText(QTextDocument& withAppendix) const {
     if (!AppendixWanted()) return *RichEdit1->document();
     FillTextDocument(withAppendix, OutputDocument());
     return withAppendix;
 }
 
-bool TResultAnalized::SaveBeforeExit() {
+bool TResultWindow::SaveBeforeExit() {
     if (!built_ || builtReport_ != Program().Report) BuildResultDocument();
     return SaveResultDocument();
 }
 
-QString TResultAnalized::SuggestedPath(const QString& extension) const {
+QString TResultWindow::SuggestedPath(const QString& extension) const {
     QString folder = saveFolder_;
     if (folder.isEmpty()) {
         // The documents folder where the user has one; a dialog set to a
@@ -319,7 +318,7 @@ QString TResultAnalized::SuggestedPath(const QString& extension) const {
         extension);
 }
 
-bool TResultAnalized::SaveResultDocument() {
+bool TResultWindow::SaveResultDocument() {
     TSaveChoice choice = saveChoice_;
     choice.FileName = SuggestedPath(QString());
     if (!ResultPlatform().AskSaveName(DialogOwner(), choice)) return false;
@@ -329,17 +328,17 @@ bool TResultAnalized::SaveResultDocument() {
     return MayWrite(choice.FileName) && WriteResultFile(choice.FileName);
 }
 
-bool TResultAnalized::MayWrite(const QString& path) {
+bool TResultWindow::MayWrite(const QString& path) {
     const QFileInfo file(path);
     return !file.exists() || AskQuestion(kOverwriteTitle, OverwriteQuestion(file));
 }
 
-bool TResultAnalized::WriteResultFile(const QString& path) {
+bool TResultWindow::WriteResultFile(const QString& path) {
     const std::string name = path.toStdString();
     return ReplaceFile(path, ResultFileBytes(OutputDocument(), FormatOfName(name)));
 }
 
-bool TResultAnalized::ReplaceFile(const QString& path, const std::string& bytes) {
+bool TResultWindow::ReplaceFile(const QString& path, const std::string& bytes) {
     const std::string error = ReplaceFileContents(path.toStdString(), bytes);
     if (error.empty()) {
         Program().ResultUnsaved = false;
@@ -351,7 +350,7 @@ bool TResultAnalized::ReplaceFile(const QString& path, const std::string& bytes)
     return false;
 }
 
-void TResultAnalized::SaveResultPdf() {
+void TResultWindow::SaveResultPdf() {
     QString name = SuggestedPath(QStringLiteral(".pdf"));
     if (!ResultPlatform().AskPdfName(DialogOwner(), name)) return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
@@ -359,7 +358,7 @@ void TResultAnalized::SaveResultPdf() {
     if (MayWrite(name)) ReplaceFile(name, PdfFromText(OutputText(withAppendix)).toStdString());
 }
 
-void TResultAnalized::PreviewResultDocument() {
+void TResultWindow::PreviewResultDocument() {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     const bool printed =
@@ -375,7 +374,7 @@ void TResultAnalized::PreviewResultDocument() {
     PaintPanel4Green();
 }
 
-void TResultAnalized::PrintResultDocument() {
+void TResultWindow::PrintResultDocument() {
     QPrinter printer(QPrinter::HighResolution);
     if (PreparePrinter(printer).ChoosePrinter) {
         if (ResultPlatform().AskPrinter(DialogOwner(), printer) && PrintOn(printer)) {
@@ -390,7 +389,7 @@ void TResultAnalized::PrintResultDocument() {
     if (PrintOn(printer)) PaintPanel4Green();
 }
 
-TSettings TResultAnalized::PreparePrinter(QPrinter& printer) {
+TSettings TResultWindow::PreparePrinter(QPrinter& printer) {
     const TSettings settings =
         Program().Settings != nullptr ? Program().Settings->CurrentSettings() : TSettings{};
     printer.setCopyCount(std::clamp(settings.Copies, 1, 3));
@@ -399,7 +398,7 @@ TSettings TResultAnalized::PreparePrinter(QPrinter& printer) {
     return settings;
 }
 
-bool TResultAnalized::PrintOn(QPrinter& printer) {
+bool TResultWindow::PrintOn(QPrinter& printer) {
     QTextDocument withAppendix;
     PrintTextDocument(OutputText(withAppendix), printer);
     if (printer.printerState() != QPrinter::Error) return true;
@@ -407,11 +406,11 @@ bool TResultAnalized::PrintOn(QPrinter& printer) {
     return false;
 }
 
-void TResultAnalized::PaintPanel4Green() {
+void TResultWindow::PaintPanel4Green() {
     if (Program().MainWindow == nullptr) return;
     if (auto* panel = Program().MainWindow->findChild<QWidget*>(QStringLiteral("Panel4"))) {
         PaintBackground(*panel, kPrintedGreen);
     }
 }
 
-QWidget* TResultAnalized::DialogOwner() { return isVisible() ? this : Program().MainWindow; }
+QWidget* TResultWindow::DialogOwner() { return isVisible() ? this : Program().MainWindow; }

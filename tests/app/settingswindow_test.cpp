@@ -1,4 +1,4 @@
-#include "options.h"
+#include "settingswindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 #include "linklabel.h"
 #include "messagelog.h"
 #include "program.h"
-#include "started.h"
+#include "startwindow.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const std::string kDefaultsFile = Bytes({'1', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
 // window, a program directory of its own with or without Options.opt.
 struct Shell {
     explicit Shell(std::optional<std::string> file = std::nullopt, bool readOnly = false) {
-        started = std::make_unique<TStarted>(
+        started = std::make_unique<TStartWindow>(
             program, TStartEnvironment{[](const std::string&) { return false; },
                                        [] { return QSize(1280, 1024); }});
         program.ProgramDir = dir.path().toStdString() + "/";
@@ -42,7 +42,7 @@ struct Shell {
         if (readOnly) std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
         program.MainWindow = &main;
         main.show();
-        options = std::make_unique<TOptions>(program, started.get());
+        options = std::make_unique<TSettingsWindow>(program, started.get());
         options->ensurePolished();  // its controls, made as when it is first shown
         program.Settings = options.get();
     }
@@ -72,8 +72,8 @@ struct Shell {
     QTemporaryDir dir;
     TProgram program;
     QWidget main;
-    std::unique_ptr<TStarted> started;
-    std::unique_ptr<TOptions> options;
+    std::unique_ptr<TStartWindow> started;
+    std::unique_ptr<TSettingsWindow> options;
 };
 
 const char* const kAllChecks[] = {"SeSkinCheckBox1", "SeSkinCheckBox2", "SeSkinCheckBox3",
@@ -232,25 +232,25 @@ void OptionsTest::fileSetsControlsAndStartDelay() {
 // centred as a window made whole at once.
 void OptionsTest::settingsBeforeTheWindowIsShown() {
     Shell shell(Bytes({'3', 1, 0, 0, 0, 0, 0, 0, 1, '3', 1}));
-    TOptions options(shell.program, shell.started.get());
+    TSettingsWindow options(shell.program, shell.started.get());
     QVERIFY(options.findChildren<QWidget*>().isEmpty());
     QCOMPARE(shell.started->Delay(), 30);
     const TSettings read = options.CurrentSettings();
     QCOMPARE(read, shell.options->CurrentSettings());
 
-    options.OpenOnTab(TOptions::kPrintTab);
+    options.OpenOnTab(TSettingsWindow::kPrintTab);
     QCOMPARE(options.CurrentSettings(), read);
     QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinRadioButton7"))->isChecked());
     QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinCheckBox6"))->isChecked());
     options.close();
-    shell.options->OpenOnTab(TOptions::kPrintTab);
+    shell.options->OpenOnTab(TSettingsWindow::kPrintTab);
     QCOMPARE(options.geometry(), shell.options->geometry());
 }
 
 // A change is in force at once and survives the window's own close button.
 void OptionsTest::changesApplyAtOnce() {
     Shell shell(kDefaultsFile);
-    shell.options->OpenOnTab(TOptions::kAnalysisTab);
+    shell.options->OpenOnTab(TSettingsWindow::kAnalysisTab);
     shell.Click("SeSkinCheckBox10");
     shell.Click("SeSkinRadioButton6");
     QVERIFY(shell.program.Settings->CurrentSettings().ShowAfterAnalysis);
@@ -264,7 +264,7 @@ void OptionsTest::changesApplyAtOnce() {
 
 void OptionsTest::closeWithoutSavingDropsChanges() {
     Shell shell(kDefaultsFile);
-    shell.options->OpenOnTab(TOptions::kAnalysisTab);
+    shell.options->OpenOnTab(TSettingsWindow::kAnalysisTab);
     shell.Click("SeSkinCheckBox10");
     shell.Click("SeSkinButton4");
     QVERIFY(!shell.options->isVisible());
@@ -276,7 +276,7 @@ void OptionsTest::closeWithoutSavingDropsChanges() {
 void OptionsTest::saveButtons() {
     Shell shell;
     TMessageLog log;
-    shell.options->OpenOnTab(TOptions::kStartTab);
+    shell.options->OpenOnTab(TSettingsWindow::kStartTab);
     shell.Click("SeSkinRadioButton3");
     shell.Click("SeSkinCheckBox1");
     shell.Click("SeSkinButton2");
@@ -296,7 +296,7 @@ void OptionsTest::saveButtons() {
 
 void OptionsTest::restoreButton() {
     Shell shell(Bytes({'0', 0, 0, 1, 0, 0, 0, 0, 0, '2', 0}));
-    shell.options->OpenOnTab(TOptions::kExitTab);
+    shell.options->OpenOnTab(TSettingsWindow::kExitTab);
     shell.Click("SeSkinCheckBox2");
     shell.Click("SeSkinCheckBox3");
     shell.Click("SeSkinRadioButton2");
@@ -310,7 +310,7 @@ void OptionsTest::restoreButton() {
 
 void OptionsTest::savedDelayWaitsForTheNextStart() {
     Shell shell;
-    shell.options->OpenOnTab(TOptions::kStartTab);
+    shell.options->OpenOnTab(TSettingsWindow::kStartTab);
     shell.Click("SeSkinRadioButton1");
     shell.Click("SeSkinButton1");
     QCOMPARE(shell.Read()[0], '0');
@@ -397,4 +397,4 @@ void OptionsTest::openOnTab() {
 }
 
 QTEST_MAIN(OptionsTest)
-#include "options_test.moc"
+#include "settingswindow_test.moc"

@@ -1,4 +1,4 @@
-#include "aboutprogramm.h"
+#include "aboutwindow.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>
@@ -35,7 +35,7 @@ TLinkLabel* Link(const QString& name, const QString& text, const QUrl& url) {
 
 }  // namespace
 
-TAboutProgramm::TAboutProgramm(TProgram& program) : TSecondaryWindow(program, Qt::Dialog) {
+TAboutWindow::TAboutWindow(TProgram& program) : TSecondaryWindow(program, Qt::Dialog) {
     setObjectName(QStringLiteral("AboutProgramm"));
     setWindowTitle(QStringLiteral("О программе"));
     PaintBackground(*this, Qt::white);

@@ -23,10 +23,10 @@ class QTextEdit;
 class QToolButton;
 class TReasonsPanel;
 
-class TResultAnalized : public TSecondaryWindow {
+class TResultWindow : public TSecondaryWindow {
     Q_OBJECT
   public:
-    explicit TResultAnalized(TProgram& program, QWidget* parent = nullptr);
+    explicit TResultWindow(TProgram& program, QWidget* parent = nullptr);
 
     // Fills RichEdit1 from scratch with the header of the test and the report
     // text; the caret ends up at the end. Does not show the window.

@@ -5,10 +5,10 @@
 
 #include "secondarywindow.h"
 
-class TSovmest : public TSecondaryWindow {
+class TCompatibilityWindow : public TSecondaryWindow {
     Q_OBJECT
   public:
-    explicit TSovmest(TProgram& program);
+    explicit TCompatibilityWindow(TProgram& program);
 
   private slots:
     void Label41Click();

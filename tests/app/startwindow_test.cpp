@@ -1,4 +1,4 @@
-#include "started.h"
+#include "startwindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ int RunEventLoop() {
 
 // Runs the program's event loop from the start window's show until the
 // program ends (0) or the hand-over is done (2).
-int RunStart(TProgram& program, TStarted& started) {
+int RunStart(TProgram& program, TStartWindow& started) {
     started.SetDelay(30);
     started.show();
     QTimer handedOver;
@@ -85,7 +85,7 @@ void StartedTest::initTestCase() { SetUpLook(*qApp); }
 
 void StartedTest::looks() {
     TProgram program;
-    TStarted started(program);
+    TStartWindow started(program);
     QVERIFY(started.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(started.palette().color(QPalette::Window), QColor(Qt::white));
     QWidget drawn;
@@ -105,7 +105,7 @@ void StartedTest::looks() {
 // drawing pixel for pixel; a screen reader hears its texts.
 void StartedTest::pictureIsTheDrawing() {
     TProgram program;
-    TStarted started(program);
+    TStartWindow started(program);
     QVERIFY(started.findChildren<QWidget*>().isEmpty());
     started.show();
     QTRY_COMPARE(started.accessibleName(), QStringLiteral("Veltra"));
@@ -128,7 +128,7 @@ void StartedTest::drawnWhereNoPictureFits() {
     QFont other = font;
     other.setPointSizeF(font.pointSizeF() + 3);
     QApplication::setFont(other);
-    TStarted started(program);
+    TStartWindow started(program);
     QApplication::setFont(font);
     QVERIFY(started.accessibleDescription().isEmpty());
     QStringList texts;
@@ -179,11 +179,11 @@ void StartedTest::handOver() {
     program.MainWindow = &main;
     program.Settings = &settings;
     QString askedDir;
-    TStarted started(program, {[&](const std::string& dir) {
-                                   askedDir = QString::fromStdString(dir);
-                                   return optical;
-                               },
-                               [&] { return screen; }});
+    TStartWindow started(program, {[&](const std::string& dir) {
+                                       askedDir = QString::fromStdString(dir);
+                                       return optical;
+                                   },
+                                   [&] { return screen; }});
     TMessageLog log;
     log.Answers = {answer};
 
@@ -222,8 +222,8 @@ void StartedTest::subjectAtStart() {
     TProgram program;
     program.MainWindow = &main;
     program.Settings = &settings;
-    TStarted started(program,
-                     {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
+    TStartWindow started(
+        program, {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
     QCOMPARE(RunStart(program, started), 2);
     QTest::qWait(50);  // the timer runs once only
     QCOMPARE(happened, events);
@@ -233,7 +233,7 @@ void StartedTest::subjectAtStart() {
 // cannot be closed under it; afterwards closing it ends the program.
 void StartedTest::closingTheMainWindowEndsTheProgram() {
     TProgram program;
-    TStarted started(program);
+    TStartWindow started(program);
     QWidget main;
     started.EndWithMainWindow(&main);
     main.show();
@@ -261,8 +261,8 @@ void StartedTest::mainWindowPreparedBehind() {
     FixedSettings settings;
     TProgram program;
     program.Settings = &settings;
-    TStarted started(program,
-                     {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
+    TStartWindow started(
+        program, {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
     started.PrepareBehind([&] {
         events << "prepared";
         program.MainWindow = &main;
@@ -288,4 +288,4 @@ void StartedTest::systemScreenInDevicePixels() {
 }
 
 QTEST_MAIN(StartedTest)
-#include "started_test.moc"
+#include "startwindow_test.moc"

@@ -20,11 +20,11 @@ class TAnalysisHost {
 };
 
 // "Анализирование...": shown only while a run works; the user cannot close it.
-class TAnaliz : public QDialog {
+class TProgressWindow : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TAnaliz(QWidget* parent = nullptr);
+    explicit TProgressWindow(QWidget* parent = nullptr);
 
     // Rebuilds the report from the sheet and the subject while the window shows
     // the progress, then marks the analysis done and hands the main window back.

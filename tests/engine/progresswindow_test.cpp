@@ -1,7 +1,7 @@
 // The progress window of the analysis run, as the user sees it and as the
 // main window drives it.
 
-#include "analiz.h"
+#include "progresswindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -78,7 +78,7 @@ class AnalizTest : public QObject {
 };
 
 void AnalizTest::looksAsDrawn() {
-    TAnaliz window;
+    TProgressWindow window;
     QCOMPARE(window.windowTitle(), QString("Анализирование..."));
     QCOMPARE(window.size(), QSize(266, 106));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -112,7 +112,7 @@ void AnalizTest::captions() {
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(bool, blue);
-    TAnaliz window;
+    TProgressWindow window;
     const auto* found = window.findChild<QLabel*>(label);
     QVERIFY(found);
     QCOMPARE(found->text(), text);
@@ -120,7 +120,7 @@ void AnalizTest::captions() {
 }
 
 void AnalizTest::boxesAndBarsFitTheWindow() {
-    TAnaliz window;
+    TProgressWindow window;
     QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
     QCOMPARE(boxes.size(), 2);
     std::sort(boxes.begin(), boxes.end(),
@@ -150,7 +150,7 @@ void AnalizTest::boxesAndBarsFitTheWindow() {
 }
 
 void AnalizTest::userCannotCloseIt() {
-    TAnaliz window;
+    TProgressWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -160,7 +160,7 @@ void AnalizTest::userCannotCloseIt() {
 }
 
 void AnalizTest::runHandsTheMainWindowBackInOrder() {
-    TAnaliz window;
+    TProgressWindow window;
     TAnswerSheet sheet;
     sheet.Assign(OptionId::RB1_1, true);
     const TSubject subject = SelfMale("Пётр");
@@ -196,7 +196,7 @@ void AnalizTest::runKeepsTheWindowAliveWhileItWorks() {
     QWidget mainWindow;
     mainWindow.setGeometry(0, 0, 120, 90);
     mainWindow.show();
-    TAnaliz window(withMainWindow ? &mainWindow : nullptr);
+    TProgressWindow window(withMainWindow ? &mainWindow : nullptr);
     TAnswerSheet sheet;
     TReportText report;
     RecordingHost host(window, sheet, report);
@@ -220,7 +220,7 @@ void AnalizTest::runKeepsTheWindowAliveWhileItWorks() {
 }
 
 void AnalizTest::runLeavesTheLastSectionShown() {
-    TAnaliz window;
+    TProgressWindow window;
     TAnswerSheet sheet;
     TReportText report;
     RecordingHost host(window, sheet, report);
@@ -239,4 +239,4 @@ void AnalizTest::runLeavesTheLastSectionShown() {
 }
 
 QTEST_MAIN(AnalizTest)
-#include "analiz_test.moc"
+#include "progresswindow_test.moc"

@@ -26,11 +26,11 @@ extern const QString kOpticalDriveMessage;
 extern const QString kScreenQuestionTitle;
 extern const QString kScreenQuestion;
 
-class TStarted : public QWidget {
+class TStartWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TStarted(TProgram& program,
-                      TStartEnvironment environment = TStartEnvironment::System());
+    explicit TStartWindow(TProgram& program,
+                          TStartEnvironment environment = TStartEnvironment::System());
 
     // The delay between showing and the hand-over; the settings window sets it
     // from StartDelay when it is created.

@@ -1,4 +1,4 @@
-#include "analiz.h"
+#include "progresswindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,9 +54,9 @@ int DrawnFill(const QProgressBar& bar) {
 
 // Shows the run's progress on the window's controls and lets the window
 // repaint whenever a bar's fill moves.
-class TAnaliz::Progress : public TRunObserver {
+class TProgressWindow::Progress : public TRunObserver {
   public:
-    explicit Progress(TAnaliz& window) : window_(window) {}
+    explicit Progress(TProgressWindow& window) : window_(window) {}
 
     void OverallChanged(int position, int maximum) override {
         Move(*window_.SeSkinProgressBar2, position, maximum);
@@ -77,10 +77,10 @@ class TAnaliz::Progress : public TRunObserver {
         if (DrawnFill(bar) != before) QCoreApplication::processEvents();
     }
 
-    TAnaliz& window_;
+    TProgressWindow& window_;
 };
 
-TAnaliz::TAnaliz(QWidget* parent)
+TProgressWindow::TProgressWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("Analiz");
     setWindowTitle("Анализирование...");
@@ -96,7 +96,7 @@ TAnaliz::TAnaliz(QWidget* parent)
     createControls();
 }
 
-void TAnaliz::createControls() {
+void TProgressWindow::createControls() {
     // The lower box begins on the upper box's last line, so that both fit the
     // client area whole.
     auto* upper = new QGroupBox(this);
@@ -119,7 +119,7 @@ void TAnaliz::createControls() {
 
 // Centred on the desktop, whatever the window's parent; the frame is known
 // once the window is shown.
-void TAnaliz::centreOnDesktop() {
+void TProgressWindow::centreOnDesktop() {
     const QScreen* desktop = screen();
     if (!desktop) return;
     QRect frame = frameGeometry();
@@ -127,8 +127,8 @@ void TAnaliz::centreOnDesktop() {
     move(frame.topLeft());
 }
 
-void TAnaliz::RunAnalysis(TAnswerSheet& sheet, const TSubject& subject, TReportText& report,
-                          TAnalysisHost& host) {
+void TProgressWindow::RunAnalysis(TAnswerSheet& sheet, const TSubject& subject, TReportText& report,
+                                  TAnalysisHost& host) {
     report.clear();  // empty from the first moment of the run, before anything is shown
     show();
     centreOnDesktop();
@@ -142,6 +142,6 @@ void TAnaliz::RunAnalysis(TAnswerSheet& sheet, const TSubject& subject, TReportT
 }
 
 // Escape would close a dialog; this one stays until the run hides it.
-void TAnaliz::reject() {}
+void TProgressWindow::reject() {}
 
-void TAnaliz::closeEvent(QCloseEvent* event) { event->ignore(); }
+void TProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "analiz.h"
+#include "examplewindow.h"
 #include "mainwindow.h"
 #include "program.h"
-#include "resultanalized.h"
-#include "viewexample.h"
+#include "progresswindow.h"
+#include "resultwindow.h"
 
 class TSettingsStub : public TSettingsSource {
   public:
@@ -34,7 +34,7 @@ class TResultStub : public TResultCommands {
     }
     void SaveResultPdf() override { ++SavedPdf; }
     void PreviewResultDocument() override { ++Previewed; }
-    TMainForm* Form = nullptr;
+    TMainWindow* Form = nullptr;
     int Built = 0;
     int Shown = 0;
     int Printed = 0;
@@ -45,7 +45,7 @@ class TResultStub : public TResultCommands {
 // The program's own result window behind the commands.
 class TResultWindowCommands : public TResultCommands {
   public:
-    explicit TResultWindowCommands(TResultAnalized& window) : window_(window) {}
+    explicit TResultWindowCommands(TResultWindow& window) : window_(window) {}
     void BuildResultDocument() override { window_.BuildResultDocument(); }
     void ShowResultWindow() override { window_.Open(); }
     void PrintResultDocument() override { window_.PrintResultDocument(); }
@@ -53,36 +53,36 @@ class TResultWindowCommands : public TResultCommands {
     void PreviewResultDocument() override { window_.PreviewResultDocument(); }
 
   private:
-    TResultAnalized& window_;
+    TResultWindow& window_;
 };
 
 inline const QColor kLightBlue(166, 202, 240);
 inline const QColor kGreen(0, 128, 0);
 inline const QColor kPink(255, 128, 205);
 
-class TMainFormFixture {
+class TMainWindowFixture {
   public:
     // With `ownResultWindow` the program's real result window takes the
     // stand-in's place.
-    explicit TMainFormFixture(bool ownResultWindow = false) {
+    explicit TMainWindowFixture(bool ownResultWindow = false) {
         program.ProgramDir = Dir.path().toStdString() + "/";
         program.Dirs = datadirs::Portable(program.ProgramDir);
         program.Settings = &Settings;
-        Analiz = std::make_unique<TAnaliz>();
-        Viewer = std::make_unique<TViewExample>(program, [] { return QSize(1024, 768); });
+        Analiz = std::make_unique<TProgressWindow>();
+        Viewer = std::make_unique<TExampleWindow>(program, [] { return QSize(1024, 768); });
         std::unique_ptr<TResultCommands> results;
         if (ownResultWindow) {
-            ResultWindow = std::make_unique<TResultAnalized>(program);
+            ResultWindow = std::make_unique<TResultWindow>(program);
             results = std::make_unique<TResultWindowCommands>(*ResultWindow);
         } else {
             auto stub = std::make_unique<TResultStub>();
             Results = stub.get();
             results = std::move(stub);
         }
-        Form = std::make_unique<TMainForm>(program, std::move(results));
+        Form = std::make_unique<TMainWindow>(program, std::move(results));
         if (Results != nullptr) Results->Form = Form.get();
         program.MainWindow = Form.get();
-        TMainFormLinks links;
+        TMainWindowLinks links;
         links.OpenExampleViewer = [this](const QString& path) {
             return Viewer->OpenExampleViewer(path);
         };
@@ -139,9 +139,9 @@ class TMainFormFixture {
     QTemporaryDir Dir;
     TProgram program;
     TSettingsStub Settings;
-    std::unique_ptr<TAnaliz> Analiz;
-    std::unique_ptr<TViewExample> Viewer;
-    std::unique_ptr<TResultAnalized> ResultWindow;  // with `ownResultWindow`
-    TResultStub* Results = nullptr;                 // without it
-    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TProgressWindow> Analiz;
+    std::unique_ptr<TExampleWindow> Viewer;
+    std::unique_ptr<TResultWindow> ResultWindow;  // with `ownResultWindow`
+    TResultStub* Results = nullptr;               // without it
+    std::unique_ptr<TMainWindow> Form;
 };

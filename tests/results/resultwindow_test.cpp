@@ -1,4 +1,4 @@
-#include "resultanalized.h"
+#include "resultwindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -107,7 +107,7 @@ struct Fixture {
         PaintBackground(*panel4, kLightBlue);
         platform.PdfPath = dir.filePath(QStringLiteral("print.pdf"));
         SetResultPlatform(&platform);
-        window = std::make_unique<TResultAnalized>(program);
+        window = std::make_unique<TResultWindow>(program);
     }
     ~Fixture() { SetResultPlatform(nullptr); }
 
@@ -140,7 +140,7 @@ struct Fixture {
     QWidget* panel4 = nullptr;
     TFakePlatform platform;
     TMessageLog messages;
-    std::unique_ptr<TResultAnalized> window;
+    std::unique_ptr<TResultWindow> window;
 };
 
 // The report of these answers built into the window, as an analysis leaves it.
@@ -224,7 +224,7 @@ class TTemporaryHome {
 
 }  // namespace
 
-class TResultAnalizedTest : public QObject {
+class TResultWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void controls() {
@@ -961,5 +961,5 @@ class TResultAnalizedTest : public QObject {
     }
 };
 
-QTEST_MAIN(TResultAnalizedTest)
-#include "resultanalized_test.moc"
+QTEST_MAIN(TResultWindowTest)
+#include "resultwindow_test.moc"

@@ -1,4 +1,4 @@
-#include "options.h"
+#include "settingswindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include "linklabel.h"
 #include "messages.h"
 #include "program.h"
-#include "started.h"
+#include "startwindow.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr const char* kAnalysisLinks[] = {
 struct TButton {
     const char* Name;
     const char* Caption;
-    void (TOptions::*Click)();
+    void (TSettingsWindow::*Click)();
 };
 
 const QColor kLinkColour(0, 0, 255);
@@ -127,14 +127,15 @@ std::vector<TLinkLabel*> HelpLinks(const THelpLink (&table)[N]) {
 
 }  // namespace
 
-TOptions::TOptions(TProgram& program, TStarted* started) : TSecondaryWindow(program, Qt::Dialog) {
+TSettingsWindow::TSettingsWindow(TProgram& program, TStartWindow* started)
+    : TSecondaryWindow(program, Qt::Dialog) {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
     ReadSettings();
     if (started != nullptr) started->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
 }
 
-bool TOptions::event(QEvent* event) {
+bool TSettingsWindow::event(QEvent* event) {
     // Qt polishes every new window in the first pass of the event loop; this
     // one is polished when it is first shown, for polishing makes its controls
     // and would hold up the start window's first paint.
@@ -151,7 +152,7 @@ bool TOptions::event(QEvent* event) {
     return TSecondaryWindow::event(event);
 }
 
-void TOptions::createControls() {
+void TSettingsWindow::createControls() {
     SeSkinTabControl1->setObjectName(QStringLiteral("SeSkinTabControl1"));
     auto addChoices = [](QButtonGroup* group, const auto& table, int firstId) {
         int id = firstId;
@@ -173,7 +174,7 @@ void TOptions::createControls() {
     ShowSettings(settings_);
 }
 
-void TOptions::createPages() {
+void TSettingsWindow::createPages() {
     auto check = [this](bool TSettings::*field) { return CheckBox(field); };
     auto newPage = [this](const char* caption) {
         auto* page = new QWidget;
@@ -214,13 +215,14 @@ void TOptions::createPages() {
     print->addStretch();
 }
 
-void TOptions::createButtons() {
+void TSettingsWindow::createButtons() {
     static constexpr TButton kButtons[] = {
         {"SeSkinButton1", "&Сохранить настройки и закрыть окно настроек",
-         &TOptions::SeSkinButton1Click},
-        {"SeSkinButton2", "Сохранить &настройки", &TOptions::SeSkinButton2Click},
-        {"SeSkinButton3", "В&осстановить настройки", &TOptions::SeSkinButton3Click},
-        {"SeSkinButton4", "Закрыть окно настроек &без сохранения", &TOptions::SeSkinButton4Click},
+         &TSettingsWindow::SeSkinButton1Click},
+        {"SeSkinButton2", "Сохранить &настройки", &TSettingsWindow::SeSkinButton2Click},
+        {"SeSkinButton3", "В&осстановить настройки", &TSettingsWindow::SeSkinButton3Click},
+        {"SeSkinButton4", "Закрыть окно настроек &без сохранения",
+         &TSettingsWindow::SeSkinButton4Click},
     };
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Настройки программы"));
@@ -244,12 +246,12 @@ void TOptions::createButtons() {
     layout->addLayout(buttons);
 }
 
-void TOptions::OpenOnTab(int tab) {
+void TSettingsWindow::OpenOnTab(int tab) {
     Open();
     SeSkinTabControl1->setCurrentIndex(tab);
 }
 
-TSettings TOptions::CurrentSettings() const {
+TSettings TSettingsWindow::CurrentSettings() const {
     if (!Built()) return settings_;
     TSettings settings;
     settings.StartDelay = static_cast<TStartDelay>(delayChoices_->checkedId());
@@ -260,7 +262,7 @@ TSettings TOptions::CurrentSettings() const {
     return settings;
 }
 
-void TOptions::ShowSettings(const TSettings& settings) {
+void TSettingsWindow::ShowSettings(const TSettings& settings) {
     settings_ = settings;
     if (!Built()) return;
     delayChoices_->button(static_cast<int>(settings.StartDelay))->setChecked(true);
@@ -270,21 +272,23 @@ void TOptions::ShowSettings(const TSettings& settings) {
     copiesChoices_->button(settings.Copies)->setChecked(true);
 }
 
-QCheckBox* TOptions::CheckBox(bool TSettings::*field) const {
+QCheckBox* TSettingsWindow::CheckBox(bool TSettings::*field) const {
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
         if (kChecks[i].Field == field) return checkBoxes_[i];
     }
     return nullptr;
 }
 
-std::string TOptions::FilePath() const { return Program().Dirs.Settings + kSettingsFileName; }
+std::string TSettingsWindow::FilePath() const {
+    return Program().Dirs.Settings + kSettingsFileName;
+}
 
-void TOptions::ReadSettings() {
+void TSettingsWindow::ReadSettings() {
     TSettings settings = CurrentSettings();
     if (ReadSettingsFile(FilePath(), settings)) ShowSettings(settings);
 }
 
-void TOptions::WriteSettings() {
+void TSettingsWindow::WriteSettings() {
     // An installed program's configuration folder may not exist yet; a
     // folder that cannot be made fails the write, which says so.
     std::error_code error;
@@ -294,18 +298,18 @@ void TOptions::WriteSettings() {
     }
 }
 
-void TOptions::SeSkinButton1Click() {
+void TSettingsWindow::SeSkinButton1Click() {
     WriteSettings();
     SeSkinButton4Click();
 }
 
-void TOptions::SeSkinButton2Click() { WriteSettings(); }
+void TSettingsWindow::SeSkinButton2Click() { WriteSettings(); }
 
-void TOptions::SeSkinButton3Click() { ReadSettings(); }
+void TSettingsWindow::SeSkinButton3Click() { ReadSettings(); }
 
-void TOptions::EscapePressed() { SeSkinButton4Click(); }
+void TSettingsWindow::EscapePressed() { SeSkinButton4Click(); }
 
-void TOptions::SeSkinButton4Click() {
+void TSettingsWindow::SeSkinButton4Click() {
     close();
     ReadSettings();
 }

@@ -16,9 +16,9 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
-class TStarted;
+class TStartWindow;
 
-class TOptions : public TSecondaryWindow, public TSettingsSource {
+class TSettingsWindow : public TSecondaryWindow, public TSettingsSource {
     Q_OBJECT
   public:
     // Tabs of SeSkinTabControl1, as the main window's menu "Настройки" opens them.
@@ -26,7 +26,7 @@ class TOptions : public TSecondaryWindow, public TSettingsSource {
 
     // Reads Options.opt and sets the delay of the start window `started`, when
     // there is one, from it (the only time the delay is applied).
-    explicit TOptions(TProgram& program, TStarted* started = nullptr);
+    explicit TSettingsWindow(TProgram& program, TStartWindow* started = nullptr);
 
     // Shows the window with the main window disabled and selects the tab.
     void OpenOnTab(int tab);

@@ -25,13 +25,13 @@ struct TNameFieldKind;
 // The message when a name list cannot be written, CR line breaks included.
 extern const QString kListWriteErrorMessage;
 
-class TInfoChel : public TSecondaryWindow {
+class TSubjectWindow : public TSecondaryWindow {
     Q_OBJECT
   public:
     // Selects "Мужской", which loads the male lists from ProgramDir.
     // `confirmed` tells the main window, once this window has closed, that
     // the subject was confirmed.
-    explicit TInfoChel(TProgram& program, std::function<void()> confirmed = {});
+    explicit TSubjectWindow(TProgram& program, std::function<void()> confirmed = {});
 
     // Replaces the first-name and patronymic lists by the gender's files; a
     // file that cannot be read leaves its list as it was. Typed text stays.

@@ -1,4 +1,4 @@
-#include "viewexample.h"
+#include "examplewindow.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -15,7 +15,7 @@ QSize ScrollBoxSize(QSize picture, QSize screen, QSize bars) {
             std::min(picture.height() + (scrollsAcross ? bars.height() : 0), limit.height())};
 }
 
-TViewExample::TViewExample(TProgram& program, std::function<QSize()> screenSize)
+TExampleWindow::TExampleWindow(TProgram& program, std::function<QSize()> screenSize)
     : TSecondaryWindow(program, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint),
       screenSize_(std::move(screenSize)) {
@@ -23,7 +23,7 @@ TViewExample::TViewExample(TProgram& program, std::function<QSize()> screenSize)
     createControls();
 }
 
-void TViewExample::createControls() {
+void TExampleWindow::createControls() {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -47,12 +47,12 @@ void TViewExample::createControls() {
     layout->addWidget(ScrollBox1, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
-QSize TViewExample::ScreenSize() const {
+QSize TExampleWindow::ScreenSize() const {
     if (screenSize_) return screenSize_();
     return screen() != nullptr ? screen()->availableGeometry().size() : QSize(1024, 768);
 }
 
-bool TViewExample::OpenExampleViewer(const QString& path) {
+bool TExampleWindow::OpenExampleViewer(const QString& path) {
     TExampleFile file = ReadExampleFile(path);
     if (file.State != TExampleFile::TState::Readable) return false;
     // At its natural size, in logical pixels like the rest of the window.
@@ -71,4 +71,4 @@ bool TViewExample::OpenExampleViewer(const QString& path) {
     return true;
 }
 
-void TViewExample::Image1Click() { close(); }
+void TExampleWindow::Image1Click() { close(); }
