@@ -59,14 +59,14 @@ class TProgressWindow::Progress : public TRunObserver {
     explicit Progress(TProgressWindow& window) : window_(window) {}
 
     void OverallChanged(int position, int maximum) override {
-        Move(*window_.SeSkinProgressBar2, position, maximum);
+        Move(*window_.overallBar_, position, maximum);
     }
     void StepChanged(int position, int maximum) override {
-        Move(*window_.SeSkinProgressBar1, position, maximum);
+        Move(*window_.stepBar_, position, maximum);
     }
     void SectionShown(std::string_view caption, std::string_view title) override {
-        window_.StaticText1->setText(Utf8(caption));
-        window_.StaticText2->setText(Utf8(title));
+        window_.sectionCaption_->setText(Utf8(caption));
+        window_.sectionTitle_->setText(Utf8(title));
     }
 
   private:
@@ -106,15 +106,15 @@ void TProgressWindow::createControls() {
     lower->setObjectName("GroupBox2");
     lower->setGeometry(0, 60, kClientWidth, 46);
 
-    StaticText1 =
+    sectionCaption_ =
         MakeLabel(upper, "StaticText1", Utf8(kCurrentSectionCaption), {kBarLeft, 4, kBarWidth, 16});
-    PaintBlue(StaticText1);
-    StaticText2 = MakeLabel(upper, "StaticText2", Utf8(kNoData), {kBarLeft, 20, kBarWidth, 16});
-    SeSkinProgressBar1 = MakeBar(upper, "SeSkinProgressBar1", 38);
+    PaintBlue(sectionCaption_);
+    sectionTitle_ = MakeLabel(upper, "StaticText2", Utf8(kNoData), {kBarLeft, 20, kBarWidth, 16});
+    stepBar_ = MakeBar(upper, "SeSkinProgressBar1", 38);
 
-    StaticText3 = MakeLabel(lower, "StaticText3", "Всего...", {kBarLeft, 4, kBarWidth, 16});
-    PaintBlue(StaticText3);
-    SeSkinProgressBar2 = MakeBar(lower, "SeSkinProgressBar2", 22);
+    overallCaption_ = MakeLabel(lower, "StaticText3", "Всего...", {kBarLeft, 4, kBarWidth, 16});
+    PaintBlue(overallCaption_);
+    overallBar_ = MakeBar(lower, "SeSkinProgressBar2", 22);
 }
 
 // Centred on the desktop, whatever the window's parent; the frame is known

@@ -42,9 +42,9 @@ class TProgressWindow : public QDialog {
     void createControls();
     void centreOnDesktop();
 
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QProgressBar* SeSkinProgressBar1 = nullptr;
-    QProgressBar* SeSkinProgressBar2 = nullptr;
+    QLabel* sectionCaption_ = nullptr;
+    QLabel* sectionTitle_ = nullptr;
+    QLabel* overallCaption_ = nullptr;
+    QProgressBar* stepBar_ = nullptr;
+    QProgressBar* overallBar_ = nullptr;
 };

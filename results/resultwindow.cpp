@@ -122,14 +122,14 @@ void TResultWindow::createControls() {
     };
     // Save and print first, close at the end of the row.
     const Button buttons[] = {
-        {SeSkinButton2, "SeSkinButton2", " &Сохранить",
+        {saveButton_, "SeSkinButton2", " &Сохранить",
          style()->standardIcon(QStyle::SP_DialogSaveButton)},
-        {SeSkinButton3, "SeSkinButton3", " &Напечатать", PrinterIcon()},
-        {SeSkinButton1, "SeSkinButton1", " &Закрыть",
+        {printButton_, "SeSkinButton3", " &Напечатать", PrinterIcon()},
+        {closeButton_, "SeSkinButton1", " &Закрыть",
          style()->standardIcon(QStyle::SP_DialogCloseButton)},
-        {SavePdfButton, "SavePdfButton", " Сохранить &в PDF",
+        {pdfButton_, "SavePdfButton", " Сохранить &в PDF",
          style()->standardIcon(QStyle::SP_FileIcon)},
-        {PreviewButton, "PreviewButton", " &Просмотр печати",
+        {previewButton_, "PreviewButton", " &Просмотр печати",
          style()->standardIcon(QStyle::SP_FileDialogContentsView)},
     };
     int left = kViewMargin;
@@ -143,63 +143,63 @@ void TResultWindow::createControls() {
 
     // The row of buttons is full: the panel's button is a small one at its
     // end, and the appendix box stands above the panel, shown with it.
-    ReasonsButton = new QToolButton(this);
-    ReasonsButton->setObjectName(QStringLiteral("ReasonsButton"));
-    ReasonsButton->setIcon(ReasonsIcon());
-    ReasonsButton->setCheckable(true);
-    ReasonsButton->setAccessibleName(QStringLiteral("Обоснование"));
-    ReasonsButton->setToolTip(
+    reasonsButton_ = new QToolButton(this);
+    reasonsButton_->setObjectName(QStringLiteral("ReasonsButton"));
+    reasonsButton_->setIcon(ReasonsIcon());
+    reasonsButton_->setCheckable(true);
+    reasonsButton_->setAccessibleName(QStringLiteral("Обоснование"));
+    reasonsButton_->setToolTip(
         QStringLiteral("Обоснование: какие признаки почерка дали каждый абзац"));
-    ReasonsButton->setGeometry(kClientWidth - kViewMargin - kButtonHeight - 4, kButtonTop,
-                               kButtonHeight + 4, kButtonHeight);
-    AppendixBox = new QCheckBox(QStringLiteral("Признаки по&черка и выводы"), this);
-    AppendixBox->setObjectName(QStringLiteral("AppendixBox"));
-    AppendixBox->setToolTip(
+    reasonsButton_->setGeometry(kClientWidth - kViewMargin - kButtonHeight - 4, kButtonTop,
+                                kButtonHeight + 4, kButtonHeight);
+    appendixBox_ = new QCheckBox(QStringLiteral("Признаки по&черка и выводы"), this);
+    appendixBox_->setObjectName(QStringLiteral("AppendixBox"));
+    appendixBox_->setToolTip(
         QStringLiteral("Добавить при сохранении и печати приложение с признаками почерка и "
                        "выводами из них"));
-    AppendixBox->hide();
+    appendixBox_->hide();
 
-    reasons_ = new TReasonsPanel(this);
-    reasons_->hide();
+    reasonsPanel_ = new TReasonsPanel(this);
+    reasonsPanel_->hide();
 
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    view_ = new QTextEdit(this);
+    view_->setObjectName(QStringLiteral("RichEdit1"));
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setLineWrapMode(QTextEdit::WidgetWidth);
     // Tab leaves the view; the report never gets a tab typed into it.
-    RichEdit1->setTabChangesFocus(true);
+    view_->setTabChangesFocus(true);
     QFont font(QString::fromUtf8(kDocumentFontName));
     font.setPointSizeF(kDocumentPointSize);
-    RichEdit1->setFont(font);
-    RichEdit1->document()->setDefaultFont(font);
+    view_->setFont(font);
+    view_->document()->setDefaultFont(font);
     // Tab goes from the text to the panel beside it.
-    setTabOrder(RichEdit1, reasons_);
-    FormCanResize(QSize(kClientWidth, kClientHeight));
+    setTabOrder(view_, reasonsPanel_);
+    LayOutControls(QSize(kClientWidth, kClientHeight));
 }
 
 void TResultWindow::connectCommands() {
-    connect(SeSkinButton1, &QPushButton::clicked, this,
-            Reporting(this, &TResultWindow::SeSkinButton1Click));
-    connect(SeSkinButton2, &QPushButton::clicked, this,
-            Reporting(this, &TResultWindow::SeSkinButton2Click));
-    connect(SeSkinButton3, &QPushButton::clicked, this,
-            Reporting(this, &TResultWindow::SeSkinButton3Click));
-    connect(SavePdfButton, &QPushButton::clicked, this,
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveButton_, &QPushButton::clicked, this,
+            Reporting(this, &TResultWindow::SaveResultDocument));
+    connect(printButton_, &QPushButton::clicked, this,
+            Reporting(this, &TResultWindow::PrintResultDocument));
+    connect(pdfButton_, &QPushButton::clicked, this,
             Reporting(this, &TResultWindow::SaveResultPdf));
-    connect(PreviewButton, &QPushButton::clicked, this,
+    connect(previewButton_, &QPushButton::clicked, this,
             Reporting(this, &TResultWindow::PreviewResultDocument));
     // Ctrl+S and Ctrl+P press the buttons.
-    for (auto [keys, button] : {std::pair{QKeySequence::Save, SeSkinButton2},
-                                std::pair{QKeySequence::Print, SeSkinButton3}}) {
+    for (auto [keys, button] : {std::pair{QKeySequence::Save, saveButton_},
+                                std::pair{QKeySequence::Print, printButton_}}) {
         auto* shortcut = new QAction(this);
         shortcut->setShortcut(keys);
         connect(shortcut, &QAction::triggered, button, &QPushButton::click);
         addAction(shortcut);
     }
-    connect(ReasonsButton, &QToolButton::toggled, this, &TResultWindow::ShowReasons);
-    connect(reasons_, &TReasonsPanel::ParagraphSelected, this, &TResultWindow::HighlightParagraph);
-    connect(reasons_, &TReasonsPanel::SectionSelected, this,
+    connect(reasonsButton_, &QToolButton::toggled, this, &TResultWindow::ShowReasons);
+    connect(reasonsPanel_, &TReasonsPanel::ParagraphSelected, this,
+            &TResultWindow::HighlightParagraph);
+    connect(reasonsPanel_, &TReasonsPanel::SectionSelected, this,
             [this](int section) { chosenSection_ = section; });
 }
 
@@ -210,8 +210,8 @@ void TResultWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TResultWindow::ShowReasons(bool shown) {
-    reasons_->setVisible(shown);
-    AppendixBox->setVisible(shown);
+    reasonsPanel_->setVisible(shown);
+    appendixBox_->setVisible(shown);
     setFixedSize(kClientWidth + (shown ? kReasonsWidth : 0), kClientHeight);
     // Widened to the right, the window must not leave the panel off the screen.
     if (shown) KeepOnDesktop(*this);
@@ -220,23 +220,23 @@ void TResultWindow::ShowReasons(bool shown) {
 void TResultWindow::HighlightParagraph(int paragraph) {
     // Looked for afresh, as the user may have edited the text: each paragraph
     // after the one before it that is still there.
-    QTextCursor found(RichEdit1->document());
+    QTextCursor found(view_->document());
     for (int i = 0; i <= paragraph; ++i) {
         const QTextCursor next =
-            RichEdit1->document()->find(paragraphTexts_.at(static_cast<std::size_t>(i)), found,
-                                        QTextDocument::FindCaseSensitively);
+            view_->document()->find(paragraphTexts_.at(static_cast<std::size_t>(i)), found,
+                                    QTextDocument::FindCaseSensitively);
         if (!next.isNull()) {
             found = next;
         } else if (i == paragraph) {
             found.clearSelection();
         }
     }
-    RichEdit1->setTextCursor(found);
-    RichEdit1->ensureCursorVisible();
+    view_->setTextCursor(found);
+    view_->ensureCursorVisible();
 }
 
 void TResultWindow::resizeEvent(QResizeEvent* event) {
-    FormCanResize(event->size());
+    LayOutControls(event->size());
     TSecondaryWindow::resizeEvent(event);
 }
 
@@ -246,36 +246,30 @@ void TResultWindow::showEvent(QShowEvent* event) {
 }
 
 void TResultWindow::ShowBeginning() {
-    RichEdit1->verticalScrollBar()->setValue(RichEdit1->verticalScrollBar()->minimum());
+    view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->minimum());
 }
 
-void TResultWindow::FormCanResize(const QSize& client) {
-    const int textWidth = client.width() - (reasons_->isHidden() ? 0 : kReasonsWidth);
+void TResultWindow::LayOutControls(const QSize& client) {
+    const int textWidth = client.width() - (reasonsPanel_->isHidden() ? 0 : kReasonsWidth);
     const int height = client.height() - kViewTop - kViewMargin;
-    RichEdit1->setGeometry(kViewMargin, kViewTop, textWidth - 2 * kViewMargin, height);
-    reasons_->setGeometry(textWidth, kViewTop, kReasonsWidth - kViewMargin, height);
-    AppendixBox->setGeometry(textWidth, kButtonTop, kReasonsWidth - kViewMargin, kButtonHeight);
+    view_->setGeometry(kViewMargin, kViewTop, textWidth - 2 * kViewMargin, height);
+    reasonsPanel_->setGeometry(textWidth, kViewTop, kReasonsWidth - kViewMargin, height);
+    appendixBox_->setGeometry(textWidth, kButtonTop, kReasonsWidth - kViewMargin, kButtonHeight);
 }
-
-void TResultWindow::SeSkinButton1Click() { close(); }
-
-void TResultWindow::SeSkinButton2Click() { SaveResultDocument(); }
-
-void TResultWindow::SeSkinButton3Click() { PrintResultDocument(); }
 
 void TResultWindow::BuildResultDocument() {
     const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
     builtDate_ = stamp.Date;
-    FillTextDocument(*RichEdit1->document(),
+    FillTextDocument(*view_->document(),
                      ComposeResultDocument(Program().Subject, Program().Report,
                                            stamp.Date.toStdString(), stamp.Time.toStdString()));
-    RichEdit1->moveCursor(QTextCursor::End);
+    view_->moveCursor(QTextCursor::End);
     ShowBeginning();
     builtReport_ = Program().Report;
     built_ = true;
 
     explanations_ = ExplainReport(Program().Sheet);
-    reasons_->Fill(explanations_);
+    reasonsPanel_->Fill(explanations_);
     paragraphTexts_.clear();
     const TTextVariant variant = VariantOf(Program().Subject);
     for (const TRuleExplanation& explanation : explanations_)
@@ -284,17 +278,17 @@ void TResultWindow::BuildResultDocument() {
 }
 
 bool TResultWindow::AppendixWanted() const {
-    return !reasons_->isHidden() && AppendixBox->isChecked();
+    return !reasonsPanel_->isHidden() && appendixBox_->isChecked();
 }
 
 TResultDocument TResultWindow::OutputDocument() const {
-    TResultDocument document = DocumentFromText(*RichEdit1->document());
+    TResultDocument document = DocumentFromText(*view_->document());
     if (AppendixWanted()) AddAppendix(document, explanations_);
     return document;
 }
 
 const QTextDocument& TResultWindow::OutputText(QTextDocument& withAppendix) const {
-    if (!AppendixWanted()) return *RichEdit1->document();
+    if (!AppendixWanted()) return *view_->document();
     FillTextDocument(withAppendix, OutputDocument());
     return withAppendix;
 }
@@ -371,14 +365,14 @@ void TResultWindow::PreviewResultDocument() {
         ShowError(kPrintFailedMessage);
         return;
     }
-    PaintPanel4Green();
+    MarkPrinted();
 }
 
 void TResultWindow::PrintResultDocument() {
     QPrinter printer(QPrinter::HighResolution);
     if (PreparePrinter(printer).ChoosePrinter) {
         if (ResultPlatform().AskPrinter(DialogOwner(), printer) && PrintOn(printer)) {
-            PaintPanel4Green();
+            MarkPrinted();
         }
         return;
     }
@@ -386,7 +380,7 @@ void TResultWindow::PrintResultDocument() {
         ShowError(kNoPrinterMessage);
         return;
     }
-    if (PrintOn(printer)) PaintPanel4Green();
+    if (PrintOn(printer)) MarkPrinted();
 }
 
 TSettings TResultWindow::PreparePrinter(QPrinter& printer) {
@@ -406,7 +400,7 @@ bool TResultWindow::PrintOn(QPrinter& printer) {
     return false;
 }
 
-void TResultWindow::PaintPanel4Green() {
+void TResultWindow::MarkPrinted() {
     if (Program().MainWindow == nullptr) return;
     if (auto* panel = Program().MainWindow->findChild<QWidget*>(QStringLiteral("Panel4"))) {
         PaintBackground(*panel, kPrintedGreen);

@@ -28,16 +28,16 @@ class TResultWindow : public TSecondaryWindow {
   public:
     explicit TResultWindow(TProgram& program, QWidget* parent = nullptr);
 
-    // Fills RichEdit1 from scratch with the header of the test and the report
-    // text; the caret ends up at the end. Does not show the window.
+    // Fills the view RichEdit1 from scratch with the header of the test and
+    // the report text; the caret ends up at the end. Does not show the window.
     void BuildResultDocument();
-    // Prints what RichEdit1 holds with the copies and printer settings and
+    // Prints what the view holds with the copies and printer settings and
     // paints the main window's Panel4 green.
     void PrintResultDocument();
-    // "Сохранить в PDF": asks for a file name and writes what RichEdit1 holds
+    // "Сохранить в PDF": asks for a file name and writes what the view holds
     // as an A4 PDF file, laid out as on paper.
     void SaveResultPdf();
-    // The print preview of what RichEdit1 holds, printed from there with the
+    // The print preview of what the view holds, printed from there with the
     // copies setting; Panel4 turns green once it was printed.
     void PreviewResultDocument();
     // The save as the exit question runs it: the document is built afresh
@@ -55,16 +55,11 @@ class TResultWindow : public TSecondaryWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private slots:
-    void SeSkinButton1Click();
-    void SeSkinButton2Click();
-    void SeSkinButton3Click();
-
   private:
     void createControls();
     void connectCommands();
     // Keeps the view filling the window below the buttons.
-    void FormCanResize(const QSize& client);
+    void LayOutControls(const QSize& client);
     void ShowBeginning();
 
     // The save dialog, the overwrite question, then the file.
@@ -82,7 +77,7 @@ class TResultWindow : public TSecondaryWindow {
     // returns the settings.
     TSettings PreparePrinter(QPrinter& printer);
     bool PrintOn(QPrinter& printer);
-    void PaintPanel4Green();
+    void MarkPrinted();
     // Where the dialogs open: this window, or the main window while this one
     // is hidden.
     QWidget* DialogOwner();
@@ -95,19 +90,19 @@ class TResultWindow : public TSecondaryWindow {
     // What is saved, printed or made into PDF: the text as it stands, with the
     // appendix when it is wanted.
     TResultDocument OutputDocument() const;
-    // The same as rich text: RichEdit1's own document, or `withAppendix`
+    // The same as rich text: the view's own document, or `withAppendix`
     // filled with the text and the appendix.
     const QTextDocument& OutputText(QTextDocument& withAppendix) const;
 
-    QPushButton* SeSkinButton1 = nullptr;
-    QPushButton* SeSkinButton2 = nullptr;
-    QPushButton* SeSkinButton3 = nullptr;
-    QPushButton* SavePdfButton = nullptr;
-    QPushButton* PreviewButton = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QToolButton* ReasonsButton = nullptr;
-    QCheckBox* AppendixBox = nullptr;
-    TReasonsPanel* reasons_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QTextEdit* view_ = nullptr;
+    QToolButton* reasonsButton_ = nullptr;
+    QCheckBox* appendixBox_ = nullptr;
+    TReasonsPanel* reasonsPanel_ = nullptr;
     // The explanation of the report shown, and the text of each of its
     // paragraphs as it was built.
     std::vector<TRuleExplanation> explanations_;
