@@ -28,8 +28,9 @@ FLOORS = [
     (2, "cases_model",         "cases",         False),
     (2, "sample_model",        "sample",        False),
     (3, "results_model",       "results",       False),
-    (3, "library_model",       "library",       False),  # the case library and the comparison
+    (3, "library_model",       "library",       False),  # the case library
     (4, "toolkit",             "toolkit",       True),   # what every window uses
+    (4, "comparison_model",    "library",       False),  # two cases compared, as a result document
     (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report
     (5, "engine_ui",           "engine",        True),   # the progress window the main window hosts
     (6, "questionnaire_ui",    "questionnaire", True),

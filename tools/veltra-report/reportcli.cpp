@@ -9,6 +9,7 @@
 #include "appendix.h"
 #include "casefile.h"
 #include "catalogue.h"
+#include "comparison.h"
 #include "explain.h"
 #include "report.h"
 #include "resultfile.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: veltra-report [--male|--female] [--self|--other] [--name NAME] [--case FILE]\n"
     "                     [--explain] [--trace] [--rtf FILE] [--txt FILE] [--pdf FILE] "
-    "OPTION_ID...";
+    "OPTION_ID...\n"
+    "       veltra-report --compare FILE FILE [--rtf FILE] [--txt FILE] [--pdf FILE]";
 
 // What --help prints after the usage line.
 constexpr std::string_view kHelp =
@@ -36,6 +38,9 @@ constexpr std::string_view kHelp =
     "                      --explain, each with the options behind it\n"
     "  --rtf, --txt, --pdf FILE\n"
     "                      the whole result document into FILE as well\n"
+    "  --compare FILE FILE the comparison of two case files instead: the answers\n"
+    "                      that differ section by section and the paragraphs\n"
+    "                      only one of the two reports has\n"
     "Exit status: 0; 1 when a case file cannot be read or a file cannot be\n"
     "written; 2 for an unknown flag or option id.";
 
@@ -75,16 +80,10 @@ std::string FileBytes(const TResultDocument& document, TFileKind kind) {
     return PdfFromText(text).toStdString();
 }
 
-// Writes every file, with the appendix of `explanations` unless that is null;
-// the first failure is reported and ends the command.
-int WriteFiles(const std::vector<TOutputFile>& files, const TSubject& subject,
-               const TReportText& report, const std::vector<TRuleExplanation>* explanations,
+// Writes the document into every file; the first failure is reported and
+// ends the command.
+int WriteFiles(const std::vector<TOutputFile>& files, const TResultDocument& document,
                std::ostream& err) {
-    if (files.empty()) return 0;
-    const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
-    TResultDocument document =
-        ComposeResultDocument(subject, report, stamp.Date.toStdString(), stamp.Time.toStdString());
-    if (explanations != nullptr) AddAppendix(document, *explanations);
     for (const TOutputFile& file : files) {
         const std::string error = ReplaceFileContents(file.Path, FileBytes(document, file.Kind));
         if (!error.empty()) {
@@ -94,6 +93,33 @@ int WriteFiles(const std::vector<TOutputFile>& files, const TSubject& subject,
         }
     }
     return 0;
+}
+
+// The result document of the report, with the appendix of `explanations`
+// unless that is null.
+TResultDocument ReportDocument(const TSubject& subject, const TReportText& report,
+                               const std::vector<TRuleExplanation>* explanations) {
+    const TTestStamp stamp = TestStamp(QDateTime::currentDateTime());
+    TResultDocument document =
+        ComposeResultDocument(subject, report, stamp.Date.toStdString(), stamp.Time.toStdString());
+    if (explanations != nullptr) AddAppendix(document, *explanations);
+    return document;
+}
+
+int Compare(const std::string& first, const std::string& second,
+            const std::vector<TOutputFile>& files, std::ostream& out, std::ostream& err) {
+    std::vector<TCase> cases;
+    for (const std::string& path : {first, second}) {
+        TCaseParse read = ReadCaseFile(path);
+        if (!read.Case) {
+            err << "veltra-report: " << path << ": " << read.Error << '\n';
+            return 1;
+        }
+        cases.push_back(std::move(*read.Case));
+    }
+    const TCaseComparison comparison = CompareCases(cases[0], cases[1]);
+    out << ComparisonText(comparison);
+    return WriteFiles(files, ComparisonDocument(comparison), err);
 }
 
 struct TraceRules : TRunObserver {
@@ -109,6 +135,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     TAnswerSheet sheet;
     bool trace = false;
     bool explain = false;
+    std::vector<std::string> compared;
     std::vector<TOutputFile> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -128,6 +155,13 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
             trace = true;
         } else if (arg == "--explain") {
             explain = true;
+        } else if (arg == "--compare") {
+            if (args.size() - i < 3) {
+                err << "veltra-report: --compare needs two case files\n" << kUsage << '\n';
+                return 2;
+            }
+            compared = {std::string(args[i + 1]), std::string(args[i + 2])};
+            i += 2;
         } else if (arg == "--name" || arg == "--case") {
             if (++i == args.size()) {
                 err << "veltra-report: " << arg << " needs a value\n" << kUsage << '\n';
@@ -161,6 +195,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
             return 2;
         }
     }
+    if (!compared.empty()) return Compare(compared[0], compared[1], files, out, err);
     TReportText report;
     std::vector<TRuleExplanation> explanations;
     if (explain) {
@@ -179,7 +214,9 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         RunRules(sheet, subject, report);
         out << report << '\n';
     }
-    return WriteFiles(files, subject, report, explain ? &explanations : nullptr, err);
+    if (files.empty()) return 0;
+    return WriteFiles(files, ReportDocument(subject, report, explain ? &explanations : nullptr),
+                      err);
 }
 
 bool WantsPdf(std::span<const std::string_view> args) {

@@ -175,6 +175,44 @@ class VeltraReportFiles : public TTempFolderTest {
     }
 };
 
+// --compare prints what the comparison model says of the two files, writes
+// the same into the files asked for, and refuses a bad file or a missing one.
+TEST_F(VeltraReportFiles, CompareTwoCaseFiles) {
+    const std::string first = Path("first.veltra");
+    const std::string second = Path("second.veltra");
+    std::ofstream(first) << R"({"format":"veltra-case","version":1,"answers":["RB1_1","RB7_1"],)"
+                            R"("touched":[1,7],"created":"2026-01-02T10:00:00Z","notes":""})";
+    std::ofstream(second) << R"({"format":"veltra-case","version":1,"answers":["RB1_3","RB7_1"],)"
+                             R"("touched":[1,7],"notes":""})";
+    const std::string txt = Path("compare.txt");
+    Result result = Report({"--compare", first, second, "--txt", txt});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(
+        result.out.starts_with("Сравнение случаев\n"
+                               "Первый случай: без испытуемого, 02.01.2026\n"
+                               "Второй случай: без испытуемого, дата не указана\n"
+                               "\n"
+                               "Ответы, которые различаются\n"
+                               "1. Наклон почерка\n"
+                               "Только в первом: Лёгкий, средний наклон влево\n"
+                               "Только во втором: Лёгкий, средний наклон вправо\n"
+                               "\n"
+                               "Абзацы только первого отчёта\n"
+                               "1.1. "))
+        << result.out;
+    EXPECT_NE(result.out.find("\nАбзацы только второго отчёта\n1.3. "), std::string::npos);
+    std::string crlf;
+    for (char c : result.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(Read(txt), crlf);
+
+    std::ofstream(second) << "{";
+    Result bad = Report({"--compare", first, second});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find(second), std::string::npos) << bad.err;
+    EXPECT_EQ(Report({"--compare", first}).status, 2);
+}
+
 // The text file: the header lines with the name, then the report the command
 // prints, in UTF-8 with CR LF line ends.
 TEST_F(VeltraReportFiles, TextFileHoldsTheHeaderAndTheReport) {
