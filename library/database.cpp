@@ -52,6 +52,7 @@ bool TDatabase::Fail(int code) {
 }
 
 bool TDatabase::Execute(std::string_view script) {
+    if (db_ == nullptr) return Fail(SQLITE_MISUSE);
     const std::string text(script);
     const int code = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
     return code == SQLITE_OK || Fail(code);
@@ -68,6 +69,10 @@ std::int64_t TDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(
 int TDatabase::Changes() const { return sqlite3_changes(db_); }
 
 TStatement::TStatement(TDatabase& db, std::string_view query) : db_(db) {
+    if (db.Handle() == nullptr) {
+        db_.Fail(SQLITE_MISUSE);
+        return;
+    }
     const int code = sqlite3_prepare_v2(db.Handle(), query.data(), static_cast<int>(query.size()),
                                         &statement_, nullptr);
     if (code != SQLITE_OK) {
