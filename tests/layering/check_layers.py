@@ -37,6 +37,7 @@ FLOORS = [
     (6, "subject_ui",          "subject",       True),
     (6, "results_ui",          "results",       True),
     (6, "sample_ui",           "sample",        True),
+    (6, "library_ui",          "library",       True),   # the library and comparison windows
     (6, "app_start",           "app",           True),   # the start window's drawing
     (7, "app_ui",              "app",           True),   # the shell's own windows
     (7, "startpicture",        "app",           True),   # renders that drawing at build time
