@@ -6,10 +6,13 @@
 
 #include "aboutwindow.h"
 #include "casecommands.h"
+#include "caselibrary.h"
 #include "compatibilitywindow.h"
 #include "examplebox.h"
 #include "examplewindow.h"
 #include "exitquestions.h"
+#include "libraryconnection.h"
+#include "librarywindow.h"
 #include "mainwindow.h"
 #include "program.h"
 #include "progresswindow.h"
@@ -129,6 +132,21 @@ void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& 
         });
 }
 
+// The case library: every case opened or saved goes into it, and the menu
+// "Случай" opens its window, which opens a case in the main window.
+void WireLibrary(TProgram& program, TWindows& windows) {
+    windows.Library = new TLibraryConnection(LibraryFile(program.Dirs));
+    TCaseCommands& cases = windows.MainWindow->Cases();
+    cases.SetCaseStored([&windows](const std::string& path, const TCase& c) {
+        windows.Library->CaseStored(path, c);
+    });
+    cases.SetLibraryOpener([&program, &windows] {
+        FirstUse(windows.LibraryWindow, program, *windows.Library, [&windows](const QString& path) {
+            return windows.MainWindow->Cases().OpenAsking(path);
+        }).ShowLibrary();
+    });
+}
+
 // The main window and its links to the other windows; runs behind the shown
 // start window.
 void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& commandLine) {
@@ -162,6 +180,7 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
         .OpenSample = [&windows] { EnsureSampleWindow(windows).Open(windows.MainWindow); },
     });
     WireSampleWindow(program, windows, commandLine);
+    WireLibrary(program, windows);
 
     // Closing the main window ends the program, after the exit questions the
     // settings ask for.
@@ -189,6 +208,8 @@ TWindows::~TWindows() {
         delete window;
         window = nullptr;
     };
+    drop(LibraryWindow);
+    drop(Library);
     drop(SampleWindow);
     drop(ExampleWindow);
     drop(ResultWindow);

@@ -15,6 +15,8 @@ class TProgressWindow;
 class TResultWindow;
 class TExampleWindow;
 class TSampleWindow;
+class TLibraryWindow;
+class TLibraryConnection;
 
 // The windows of the program, each null until it is created. They live as
 // long as this record, which deletes them: the secondary windows first, then
@@ -35,6 +37,9 @@ struct TWindows {
     TResultWindow* ResultWindow = nullptr;
     TExampleWindow* ExampleWindow = nullptr;
     TSampleWindow* SampleWindow = nullptr;
+    TLibraryWindow* LibraryWindow = nullptr;
+    // The case library the program indexes its cases into; opened when first used.
+    TLibraryConnection* Library = nullptr;
 };
 
 // Creates the start window, which finds the program's folders, and then the

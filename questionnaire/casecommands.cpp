@@ -66,6 +66,11 @@ void TCaseCommands::CreateMenu(QMenuBar* bar, QAction* before) {
     connect(save, &QAction::triggered, this, &TCaseCommands::SaveAs);
     recentMenu_ = menu->addMenu(QStringLiteral("&Последние случаи"));
     recentMenu_->setObjectName(QStringLiteral("CaseRecent"));
+    QAction* library = item("CaseLibrary", QStringLiteral("&Библиотека случаев…"));
+    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(library, &QAction::triggered, this, [this] {
+        if (openLibrary_) openLibrary_();
+    });
     menu->addSeparator();
     connect(item("CaseNotes", QStringLiteral("&Заметки к случаю…")), &QAction::triggered, this,
             &TCaseCommands::EditNotes);
@@ -152,6 +157,7 @@ bool TCaseCommands::Open(const QString& path) {
     saved_ = Snapshot();
     recent_.Add(file);
     FillRecentMenu();
+    if (caseStored_) caseStored_(file, case_);
     return true;
 }
 
@@ -173,6 +179,7 @@ bool TCaseCommands::SaveAs() {
     saved_ = Snapshot();
     recent_.Add(path_);
     FillRecentMenu();
+    if (caseStored_) caseStored_(path_, case_);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The case commands of the main window: a menu "Случай" to start a new case,
-// open one, save it, reopen one of the last ten, and type its notes. The
+// open one, save it, reopen one of the last ten, find one in the library, and
+// type its notes. The
 // case itself is the Qt-free case file model; this class only asks and shows.
 
 #include <QObject>
@@ -52,6 +53,8 @@ class TCaseCommands : public QObject {
     // message and changes nothing. A case without a subject empties the
     // subject. Returns whether the case was opened.
     bool Open(const QString& path);
+    // The same after the question about unsaved changes, if any.
+    bool OpenAsking(const QString& path) { return MayDiscard() && Open(path); }
     // "Сохранить случай…": asks for a file name, then writes the case.
     bool SaveAs();
     // "Новый случай": after a question if anything is unsaved, empties the
@@ -75,6 +78,12 @@ class TCaseCommands : public QObject {
     // was opened with.
     void SetSample(TCaseSample sample) { sample_ = std::move(sample); }
 
+    // Told of every case opened or saved, with its file.
+    using TCaseStored = std::function<void(const std::string& path, const TCase& c)>;
+    void SetCaseStored(TCaseStored stored) { caseStored_ = std::move(stored); }
+    // What "Библиотека случаев…" opens.
+    void SetLibraryOpener(std::function<void()> open) { openLibrary_ = std::move(open); }
+
   private:
     TCase CurrentCase() const;
     std::string Snapshot() const;
@@ -95,5 +104,7 @@ class TCaseCommands : public QObject {
     TFileChooser chooseFile_;
     TNotesEditor editNotes_;
     TCaseSample sample_;
+    TCaseStored caseStored_;
+    std::function<void()> openLibrary_;
     QMenu* recentMenu_ = nullptr;
 };

@@ -97,6 +97,33 @@ class CaseCommandsTest : public QObject {
         QCOMPARE(recent.front()->text(), QStringLiteral("&1 ") + path);
     }
 
+    // The library hears of every case saved or opened, and of no case that
+    // failed; "Библиотека случаев…" (Ctrl+L) opens what the program gave it.
+    void libraryHearsOfSavedAndOpenedCases() {
+        TMessageLog log;
+        QTemporaryDir keep;
+        const QString path = keep.filePath(QStringLiteral("case.veltra"));
+        TMainWindowFixture f;
+        ConfirmIvan(f);
+        std::vector<std::string> stored;
+        f.Form->Cases().SetCaseStored([&](const std::string& file, const TCase& c) {
+            stored.push_back(file + " " + c.Subject.value_or(TSubject{}).Surname);
+        });
+        int libraryOpened = 0;
+        f.Form->Cases().SetLibraryOpener([&] { ++libraryOpened; });
+        Answer(f, path);
+        Action(f, "CaseSave")->trigger();
+        QVERIFY(f.Form->Cases().Open(path));
+        WriteFile(keep.filePath(QStringLiteral("bad.veltra")), "{");
+        QVERIFY(!f.Form->Cases().Open(keep.filePath(QStringLiteral("bad.veltra"))));
+        const std::string entry = path.toStdString() + " Петров";
+        QVERIFY(stored == (std::vector<std::string>{entry, entry}));
+        QAction* library = Action(f, "CaseLibrary");
+        QCOMPARE(library->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        library->trigger();
+        QCOMPARE(libraryOpened, 1);
+    }
+
     void damagedFileIsRefusedAndChangesNothing() {
         TMessageLog log;
         TMainWindowFixture f;
