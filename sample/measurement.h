@@ -49,6 +49,11 @@ inline constexpr double kStrongSlant = 30;
 inline constexpr double kMixedSlantSpread = 20;
 // One stroke says little about a hand: the mean needs this many.
 inline constexpr int kFewestDownstrokes = 2;
+// Among the many downstrokes the program finds by itself, a few always lean
+// the other way (a loop's back, a misread joint): the slant is mixed only
+// when at least this share of them leans each way beyond the vertical
+// tolerance.
+inline constexpr double kMixedSlantShare = 0.25;
 
 struct TSlant {
     double Mean = 0;  // degrees from the vertical, positive to the right
@@ -71,6 +76,11 @@ double RiseFromHorizontal(const TSegment& baseLine);
 // exercise book: a steep rise or a sharp drop.
 inline constexpr double kStraightLine = 2;
 inline constexpr double kSteepLine = 6;
+// Words of a steady hand sit on their line within a stroke's width or two;
+// a word whose base sits a quarter of the small letters' height (about
+// 0.7 mm) off the line of its neighbours is seen to jump. The words of a
+// line jump when they typically do.
+inline constexpr double kWordJump = 0.25;  // of the small letters' height
 
 // The options of section 2 a base line points at: the choice, and the
 // indented check box under it when the angle is steep.
@@ -112,6 +122,13 @@ enum class TRulerUse {
 // the edge of the sheet.
 inline constexpr double kNoMargin = 5;
 inline constexpr double kWideMargin = 25;
+// The left margin's shape, in heights of the small letters so that it needs
+// no resolution: the line starts drifting by more than two of them (about
+// 6 mm, the width of two letters) from the top of the writing to its bottom
+// widen or narrow the margin; starts scattered by more than one of them
+// about their drift are a ragged edge.
+inline constexpr double kMarginDrift = 2;
+inline constexpr double kRaggedMargin = 1;
 
 // Handwriting size (section 7), the height of the small letters without
 // their loops: a school hand writes them between 2.5 and 3.5 mm; under

@@ -29,6 +29,8 @@ FLOORS = [
     (2, "sample_model",        "sample",        False),
     (3, "results_model",       "results",       False),
     (3, "library_model",       "library",       False),  # the case library
+    (3, "measure_model",       "measure",       False),  # a measured page, the options it points at
+    (4, "measure_engine",      "measure",       False),  # the measuring, on OpenCV; veltra-measure only
     (4, "toolkit",             "toolkit",       True),   # what every window uses
     (4, "comparison_model",    "library",       False),  # two cases compared, as a result document
     (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report

@@ -23,7 +23,7 @@ expect() {  # expect DESCRIPTION COMMAND...
     fi
 }
 
-for file in bin/Veltra bin/veltra-report "$lib/libveltan.so" "$lib/libparsek.so" \
+for file in bin/Veltra bin/veltra-report bin/veltra-measure "$lib/libveltan.so" "$lib/libparsek.so" \
     "$lib/libstrimo.so" "$lib/libbstr.so" "$lib/veltan-host" include/veltan.h \
     share/veltra/Example/0432.bmp share/veltra/NameM.sps share/veltra/NameW.sps \
     share/veltra/SurNameM.sps share/veltra/SurNameW.sps \
@@ -47,6 +47,7 @@ expect "metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainf
 # The tools run from the installation, the example host with the module
 # beside it.
 expect "veltra-report runs installed" bash -c "'$prefix/bin/veltra-report' RB1_1 | grep -q ."
+expect "veltra-measure runs installed" bash -c "'$prefix/bin/veltra-measure' --help | grep -q usage"
 expect "veltan-host loads the installed module" bash -c "QT_QPA_PLATFORM=offscreen '$prefix/$lib/veltan-host' </dev/null | grep -q ."
 
 # The installed program starts and stays up (the time-out ends it), and
