@@ -117,7 +117,8 @@ TCompatibilityWindow::TCompatibilityWindow(TProgram& program)
     auto* note =
         new TLinkLabel(QStringLiteral("Label41"),
                        QStringLiteral("Узнать ошибки в Windows XP | SP1 | SP2"), QColor(0, 0, 128));
-    connect(note, &TLinkLabel::clicked, this, Reporting(this, &TCompatibilityWindow::Label41Click));
+    connect(note, &TLinkLabel::clicked, this,
+            Reporting(this, &TCompatibilityWindow::showWindowsXpNote));
     layout->addWidget(note);
 
     AddCloseButton(layout, QStringLiteral("SeSkinButton1"),
@@ -125,4 +126,4 @@ TCompatibilityWindow::TCompatibilityWindow(TProgram& program)
     setFixedSize(sizeHint());
 }
 
-void TCompatibilityWindow::Label41Click() { ShowInformation(kWindowsXpNote); }
+void TCompatibilityWindow::showWindowsXpNote() { ShowInformation(kWindowsXpNote); }

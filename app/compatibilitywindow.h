@@ -11,7 +11,7 @@ class TCompatibilityWindow : public TSecondaryWindow {
     explicit TCompatibilityWindow(TProgram& program);
 
   private slots:
-    void Label41Click();
+    void showWindowsXpNote();
 };
 
 // The note behind Label41, CR line breaks included.

@@ -127,12 +127,13 @@ std::vector<TLinkLabel*> HelpLinks(const THelpLink (&table)[N]) {
 
 }  // namespace
 
-TSettingsWindow::TSettingsWindow(TProgram& program, TStartWindow* started)
+TSettingsWindow::TSettingsWindow(TProgram& program, TStartWindow* startWindow)
     : TSecondaryWindow(program, Qt::Dialog) {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
     ReadSettings();
-    if (started != nullptr) started->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
+    if (startWindow != nullptr)
+        startWindow->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
 }
 
 bool TSettingsWindow::event(QEvent* event) {
@@ -140,8 +141,8 @@ bool TSettingsWindow::event(QEvent* event) {
     // one is polished when it is first shown, for polishing makes its controls
     // and would hold up the start window's first paint.
     if (event->type() == QEvent::PolishRequest) return true;
-    if (event->type() == QEvent::Polish && !Built()) {
-        SeSkinTabControl1 = new QTabWidget;
+    if (event->type() == QEvent::Polish && !built()) {
+        tabs_ = new QTabWidget;
         delayChoices_ = new QButtonGroup(this);
         copiesChoices_ = new QButtonGroup(this);
         createControls();
@@ -153,7 +154,7 @@ bool TSettingsWindow::event(QEvent* event) {
 }
 
 void TSettingsWindow::createControls() {
-    SeSkinTabControl1->setObjectName(QStringLiteral("SeSkinTabControl1"));
+    tabs_->setObjectName(QStringLiteral("SeSkinTabControl1"));
     auto addChoices = [](QButtonGroup* group, const auto& table, int firstId) {
         int id = firstId;
         for (const TChoice& choice : table) {
@@ -170,16 +171,16 @@ void TSettingsWindow::createControls() {
         checkBoxes_.push_back(box);
     }
     // The sample check is shown and stored but cannot be changed here.
-    CheckBox(&TSettings::CheckSamples)->setEnabled(false);
-    ShowSettings(settings_);
+    checkBox(&TSettings::CheckSamples)->setEnabled(false);
+    showSettings(settings_);
 }
 
 void TSettingsWindow::createPages() {
-    auto check = [this](bool TSettings::*field) { return CheckBox(field); };
+    auto check = [this](bool TSettings::*field) { return checkBox(field); };
     auto newPage = [this](const char* caption) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
-        SeSkinTabControl1->addTab(page, Text(caption));
+        tabs_->addTab(page, Text(caption));
         return layout;
     };
 
@@ -218,11 +219,11 @@ void TSettingsWindow::createPages() {
 void TSettingsWindow::createButtons() {
     static constexpr TButton kButtons[] = {
         {"SeSkinButton1", "&Сохранить настройки и закрыть окно настроек",
-         &TSettingsWindow::SeSkinButton1Click},
-        {"SeSkinButton2", "Сохранить &настройки", &TSettingsWindow::SeSkinButton2Click},
-        {"SeSkinButton3", "В&осстановить настройки", &TSettingsWindow::SeSkinButton3Click},
+         &TSettingsWindow::saveAndClose},
+        {"SeSkinButton2", "Сохранить &настройки", &TSettingsWindow::save},
+        {"SeSkinButton3", "В&осстановить настройки", &TSettingsWindow::restore},
         {"SeSkinButton4", "Закрыть окно настроек &без сохранения",
-         &TSettingsWindow::SeSkinButton4Click},
+         &TSettingsWindow::closeWithoutSaving},
     };
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Настройки программы"));
@@ -231,7 +232,7 @@ void TSettingsWindow::createButtons() {
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
     layout->addWidget(heading);
-    layout->addWidget(SeSkinTabControl1);
+    layout->addWidget(tabs_);
     auto* buttons = new QGridLayout;
     int index = 0;
     for (const TButton& entry : kButtons) {
@@ -248,11 +249,11 @@ void TSettingsWindow::createButtons() {
 
 void TSettingsWindow::OpenOnTab(int tab) {
     Open();
-    SeSkinTabControl1->setCurrentIndex(tab);
+    tabs_->setCurrentIndex(tab);
 }
 
 TSettings TSettingsWindow::CurrentSettings() const {
-    if (!Built()) return settings_;
+    if (!built()) return settings_;
     TSettings settings;
     settings.StartDelay = static_cast<TStartDelay>(delayChoices_->checkedId());
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
@@ -262,9 +263,9 @@ TSettings TSettingsWindow::CurrentSettings() const {
     return settings;
 }
 
-void TSettingsWindow::ShowSettings(const TSettings& settings) {
+void TSettingsWindow::showSettings(const TSettings& settings) {
     settings_ = settings;
-    if (!Built()) return;
+    if (!built()) return;
     delayChoices_->button(static_cast<int>(settings.StartDelay))->setChecked(true);
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
         checkBoxes_[i]->setChecked(settings.*kChecks[i].Field);
@@ -272,20 +273,20 @@ void TSettingsWindow::ShowSettings(const TSettings& settings) {
     copiesChoices_->button(settings.Copies)->setChecked(true);
 }
 
-QCheckBox* TSettingsWindow::CheckBox(bool TSettings::*field) const {
+QCheckBox* TSettingsWindow::checkBox(bool TSettings::*field) const {
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
         if (kChecks[i].Field == field) return checkBoxes_[i];
     }
     return nullptr;
 }
 
-std::string TSettingsWindow::FilePath() const {
+std::string TSettingsWindow::filePath() const {
     return Program().Dirs.Settings + kSettingsFileName;
 }
 
 void TSettingsWindow::ReadSettings() {
     TSettings settings = CurrentSettings();
-    if (ReadSettingsFile(FilePath(), settings)) ShowSettings(settings);
+    if (ReadSettingsFile(filePath(), settings)) showSettings(settings);
 }
 
 void TSettingsWindow::WriteSettings() {
@@ -293,23 +294,23 @@ void TSettingsWindow::WriteSettings() {
     // folder that cannot be made fails the write, which says so.
     std::error_code error;
     std::filesystem::create_directories(Program().Dirs.Settings, error);
-    for (const std::string& message : WriteSettingsFile(FilePath(), CurrentSettings())) {
+    for (const std::string& message : WriteSettingsFile(filePath(), CurrentSettings())) {
         ShowError(QString::fromStdString(message));
     }
 }
 
-void TSettingsWindow::SeSkinButton1Click() {
+void TSettingsWindow::saveAndClose() {
     WriteSettings();
-    SeSkinButton4Click();
+    closeWithoutSaving();
 }
 
-void TSettingsWindow::SeSkinButton2Click() { WriteSettings(); }
+void TSettingsWindow::save() { WriteSettings(); }
 
-void TSettingsWindow::SeSkinButton3Click() { ReadSettings(); }
+void TSettingsWindow::restore() { ReadSettings(); }
 
-void TSettingsWindow::EscapePressed() { SeSkinButton4Click(); }
+void TSettingsWindow::EscapePressed() { closeWithoutSaving(); }
 
-void TSettingsWindow::SeSkinButton4Click() {
+void TSettingsWindow::closeWithoutSaving() {
     close();
     ReadSettings();
 }

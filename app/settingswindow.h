@@ -21,12 +21,12 @@ class TStartWindow;
 class TSettingsWindow : public TSecondaryWindow, public TSettingsSource {
     Q_OBJECT
   public:
-    // Tabs of SeSkinTabControl1, as the main window's menu "Настройки" opens them.
+    // The tabs of SeSkinTabControl1, as the main window's menu "Настройки" opens them.
     enum TTab { kStartTab = 0, kExitTab = 1, kAnalysisTab = 2, kPrintTab = 3 };
 
-    // Reads Options.opt and sets the delay of the start window `started`, when
+    // Reads Options.opt and sets the delay of the start window `startWindow`, when
     // there is one, from it (the only time the delay is applied).
-    explicit TSettingsWindow(TProgram& program, TStartWindow* started = nullptr);
+    explicit TSettingsWindow(TProgram& program, TStartWindow* startWindow = nullptr);
 
     // Shows the window with the main window disabled and selects the tab.
     void OpenOnTab(int tab);
@@ -45,22 +45,22 @@ class TSettingsWindow : public TSecondaryWindow, public TSettingsSource {
     bool event(QEvent* event) override;
 
   private slots:
-    void SeSkinButton1Click();
-    void SeSkinButton2Click();
-    void SeSkinButton3Click();
-    void SeSkinButton4Click();
+    void saveAndClose();
+    void save();
+    void restore();
+    void closeWithoutSaving();
 
   private:
-    bool Built() const { return SeSkinTabControl1 != nullptr; }
+    bool built() const { return tabs_ != nullptr; }
     void createControls();
     void createPages();
     void createButtons();
-    void ShowSettings(const TSettings& settings);
-    QCheckBox* CheckBox(bool TSettings::*field) const;
-    std::string FilePath() const;
+    void showSettings(const TSettings& settings);
+    QCheckBox* checkBox(bool TSettings::*field) const;
+    std::string filePath() const;
 
     TSettings settings_;  // the live settings while there are no controls
-    QTabWidget* SeSkinTabControl1 = nullptr;
+    QTabWidget* tabs_ = nullptr;
     QButtonGroup* delayChoices_ = nullptr;
     QButtonGroup* copiesChoices_ = nullptr;
     std::vector<QCheckBox*> checkBoxes_;  // in the order of the check-box table

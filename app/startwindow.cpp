@@ -63,12 +63,12 @@ TStartWindow::TStartWindow(TProgram& program, TStartEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       program_(program),
       environment_(std::move(environment)),
-      Timer1(new QTimer(this)) {
+      handOverTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("Started"));
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(DelayMilliseconds(TStartDelay::Standard));
-    connect(Timer1, &QTimer::timeout, this, Reporting(this, &TStartWindow::Timer1Timer));
+    handOverTimer_->setObjectName(QStringLiteral("Timer1"));
+    handOverTimer_->setSingleShot(true);
+    handOverTimer_->setInterval(DelayMilliseconds(TStartDelay::Standard));
+    connect(handOverTimer_, &QTimer::timeout, this, Reporting(this, &TStartWindow::HandOver));
     createContents();
     adjustSize();
     CentreOnDesktop(*this);
@@ -87,14 +87,14 @@ void TStartWindow::createContents() {
     setFixedSize(picture_.deviceIndependentSize().toSize());
 }
 
-void TStartWindow::NamePicture() {
+void TStartWindow::namePicture() {
     setAccessibleName(QStringLiteral("Veltra"));
     setAccessibleDescription(kStartLine + QStringLiteral(". ") + kStartLoading);
 }
 
-void TStartWindow::SetDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
+void TStartWindow::SetDelay(int milliseconds) { handOverTimer_->setInterval(milliseconds); }
 
-int TStartWindow::Delay() const { return Timer1->interval(); }
+int TStartWindow::Delay() const { return handOverTimer_->interval(); }
 
 void TStartWindow::EndWithMainWindow(QWidget* mainWindow, std::function<bool()> mayEnd) {
     mainWindow_ = mainWindow;
@@ -104,7 +104,7 @@ void TStartWindow::EndWithMainWindow(QWidget* mainWindow, std::function<bool()> 
 
 void TStartWindow::PrepareBehind(std::function<void()> prepare) { prepare_ = std::move(prepare); }
 
-void TStartWindow::Prepare() {
+void TStartWindow::prepareOnce() {
     if (!prepare_) return;
     std::function<void()> prepare = std::move(prepare_);
     prepare_ = nullptr;
@@ -113,7 +113,7 @@ void TStartWindow::Prepare() {
 
 void TStartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Timer1->start();
+    handOverTimer_->start();
 }
 
 void TStartWindow::paintEvent(QPaintEvent* event) {
@@ -122,12 +122,12 @@ void TStartWindow::paintEvent(QPaintEvent* event) {
     // After this paint has reached the screen. Naming the picture for screen
     // readers wakes their bridge, which the first paint need not wait for.
     if (!picture_.isNull() && accessibleName().isEmpty())
-        QTimer::singleShot(0, this, &TStartWindow::NamePicture);
-    if (prepare_) QTimer::singleShot(0, this, &TStartWindow::Prepare);
+        QTimer::singleShot(0, this, &TStartWindow::namePicture);
+    if (prepare_) QTimer::singleShot(0, this, &TStartWindow::prepareOnce);
 }
 
-void TStartWindow::Timer1Timer() {
-    Timer1->stop();
+void TStartWindow::HandOver() {
+    handOverTimer_->stop();
 
     bool refused = false;
     if (environment_.OnOpticalMedium(program_.ProgramDir)) {
@@ -147,7 +147,7 @@ void TStartWindow::Timer1Timer() {
     }
 
     program_.ProgramDir = ProgramDirectory();
-    Prepare();
+    prepareOnce();
     if (program_.MainWindow != nullptr) program_.MainWindow->show();
     hide();
     // Shown no more: the picture and the native window with its buffer go.

@@ -49,7 +49,7 @@ class TStartWindow : public QWidget {
 
   public slots:
     // The hand-over; runs once, when the delay is over.
-    void Timer1Timer();
+    void HandOver();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,8 +59,8 @@ class TStartWindow : public QWidget {
 
   private:
     void createContents();
-    void NamePicture();
-    void Prepare();
+    void namePicture();
+    void prepareOnce();
 
     TProgram& program_;
     TStartEnvironment environment_;
@@ -68,5 +68,5 @@ class TStartWindow : public QWidget {
     std::function<void()> prepare_;
     std::function<bool()> mayEnd_;
     QPixmap picture_;  // the rendered contents, when one fits the screen
-    QTimer* Timer1;
+    QTimer* handOverTimer_;
 };

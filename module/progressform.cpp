@@ -20,45 +20,45 @@ TProgressForm::TProgressForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     setPalette(buttonFace);
     setAutoFillBackground(true);
     createControls();
-    FormCreate();
+    fitToContents();
 }
 
 void TProgressForm::createControls() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 340, 51);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_ = new QFrame(this);
+    panel_->setObjectName("Panel1");
+    panel_->setGeometry(0, 0, 340, 51);
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setGeometry(7, 5, 327, 21);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(100);
+    bar_ = new QProgressBar(panel_);
+    bar_->setObjectName("ProgressBar1");
+    bar_->setGeometry(7, 5, 327, 21);
+    bar_->setTextVisible(false);
+    bar_->setValue(100);
 
-    Label1 = new QLabel("Выполняется...", Panel1);
-    Label1->setObjectName("Label1");
-    Label1->move(7, 30);
-    QFont bold = Label1->font();
+    busyLabel_ = new QLabel("Выполняется...", panel_);
+    busyLabel_->setObjectName("Label1");
+    busyLabel_->move(7, 30);
+    QFont bold = busyLabel_->font();
     bold.setBold(true);
-    Label1->setFont(bold);
-    QPalette blue = Label1->palette();
+    busyLabel_->setFont(bold);
+    QPalette blue = busyLabel_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 84, 227));
-    Label1->setPalette(blue);
-    Label1->adjustSize();
+    busyLabel_->setPalette(blue);
+    busyLabel_->adjustSize();
 
-    Label2 = new QLabel("Анализирование", Panel1);
-    Label2->setObjectName("Label2");
-    Label2->move(105, 30);
-    Label2->adjustSize();
+    stepLabel_ = new QLabel("Анализирование", panel_);
+    stepLabel_->setObjectName("Label2");
+    stepLabel_->move(105, 30);
+    stepLabel_->adjustSize();
 
-    Label3 = new QLabel("00.00%", Panel1);
-    Label3->setObjectName("Label3");
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label3->setGeometry(297, 30, 35, Label3->sizeHint().height());
+    percentLabel_ = new QLabel("00.00%", panel_);
+    percentLabel_->setObjectName("Label3");
+    percentLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    percentLabel_->setGeometry(297, 30, 35, percentLabel_->sizeHint().height());
 }
 
 // The window shrinks to the extent of its contents.
-void TProgressForm::FormCreate() {
+void TProgressForm::fitToContents() {
     setFixedSize(QRect(QPoint(0, 0), childrenRect().bottomRight()).size());
 }
 
@@ -66,14 +66,14 @@ void TProgressForm::Show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     show();
-    LetWindowSystemEventsThrough();
+    letWindowSystemEventsThrough();
     repaint();
 }
 
 // Repaints reach the screen only while the window system has the window mapped and
 // exposed, which it says through its events; they are let through here, but not the
 // host's input, timers or sockets.
-void TProgressForm::LetWindowSystemEventsThrough() {
+void TProgressForm::letWindowSystemEventsThrough() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers |
                                     QEventLoop::X11ExcludeTimers);
@@ -82,22 +82,23 @@ void TProgressForm::LetWindowSystemEventsThrough() {
 void TProgressForm::Hide() { hide(); }
 
 void TProgressForm::Start(int maximum) {
-    ProgressBar1->setMaximum(maximum);
-    ProgressBar1->setValue(0);
+    bar_->setMaximum(maximum);
+    bar_->setValue(0);
 }
 
 void TProgressForm::StepIt() {
-    ProgressBar1->setValue(ProgressBar1->value() + 1);
-    ProgressBar1->repaint();
+    bar_->setValue(bar_->value() + 1);
+    bar_->repaint();
 }
 
 void TProgressForm::UpdateProgress(std::string_view stepLabel) {
-    if (windowHandle() && !windowHandle()->isExposed()) LetWindowSystemEventsThrough();
-    Label1->repaint();
-    Label2->setText(QString::fromUtf8(stepLabel.data(), static_cast<qsizetype>(stepLabel.size())));
-    Label2->adjustSize();
-    Label2->repaint();
-    Label3->setText(QString::fromStdString(
-        veltan::PercentText(ProgressBar1->value(), ProgressBar1->maximum())));
-    Label3->repaint();
+    if (windowHandle() && !windowHandle()->isExposed()) letWindowSystemEventsThrough();
+    busyLabel_->repaint();
+    stepLabel_->setText(
+        QString::fromUtf8(stepLabel.data(), static_cast<qsizetype>(stepLabel.size())));
+    stepLabel_->adjustSize();
+    stepLabel_->repaint();
+    percentLabel_->setText(
+        QString::fromStdString(veltan::PercentText(bar_->value(), bar_->maximum())));
+    percentLabel_->repaint();
 }

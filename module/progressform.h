@@ -23,12 +23,12 @@ class TProgressForm : public QWidget, public veltan::ProgressWindow {
 
   private:
     void createControls();
-    void FormCreate();
-    void LetWindowSystemEventsThrough();
+    void fitToContents();
+    void letWindowSystemEventsThrough();
 
-    QFrame* Panel1;
-    QProgressBar* ProgressBar1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
+    QFrame* panel_;
+    QProgressBar* bar_;
+    QLabel* busyLabel_;     // "Выполняется..."
+    QLabel* stepLabel_;     // the step running
+    QLabel* percentLabel_;  // how far the run is
 };

@@ -29,25 +29,25 @@ void TExampleWindow::createControls() {
     setPalette(white);
     setAutoFillBackground(true);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setPalette(white);
-    ScrollBox1->setBackgroundRole(QPalette::Window);
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollBox_ = new QScrollArea(this);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setPalette(white);
+    scrollBox_->setBackgroundRole(QPalette::Window);
+    scrollBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Image1 = new TClickableLabel(nullptr, [this] { Image1Click(); });
-    Image1->setObjectName(QStringLiteral("Image1"));
-    ScrollBox1->setWidget(Image1);
+    picture_ = new TClickableLabel(nullptr, [this] { close(); });
+    picture_->setObjectName(QStringLiteral("Image1"));
+    scrollBox_->setWidget(picture_);
 
     // The window fits around the scroll box.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(ScrollBox1, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(scrollBox_, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
-QSize TExampleWindow::ScreenSize() const {
+QSize TExampleWindow::availableSize() const {
     if (screenSize_) return screenSize_();
     return screen() != nullptr ? screen()->availableGeometry().size() : QSize(1024, 768);
 }
@@ -56,19 +56,17 @@ bool TExampleWindow::OpenExampleViewer(const QString& path) {
     TExampleFile file = ReadExampleFile(path);
     if (file.State != TExampleFile::TState::Readable) return false;
     // At its natural size, in logical pixels like the rest of the window.
-    Image1->setPixmap(file.Picture);
-    Image1->resize(file.Picture.size());
-    ScrollBox1->setFixedSize(
-        ScrollBoxSize(file.Picture.size(), ScreenSize(),
-                      {ScrollBox1->verticalScrollBar()->sizeHint().width(),
-                       ScrollBox1->horizontalScrollBar()->sizeHint().height()}));
-    ScrollBox1->horizontalScrollBar()->setValue(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
+    picture_->setPixmap(file.Picture);
+    picture_->resize(file.Picture.size());
+    scrollBox_->setFixedSize(
+        ScrollBoxSize(file.Picture.size(), availableSize(),
+                      {scrollBox_->verticalScrollBar()->sizeHint().width(),
+                       scrollBox_->horizontalScrollBar()->sizeHint().height()}));
+    scrollBox_->horizontalScrollBar()->setValue(0);
+    scrollBox_->verticalScrollBar()->setValue(0);
 
     adjustSize();
     CentreOnDesktop(*this);
     Open();
     return true;
 }
-
-void TExampleWindow::Image1Click() { close(); }

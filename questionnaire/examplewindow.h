@@ -31,14 +31,11 @@ class TExampleWindow : public TSecondaryWindow {
     // Returns false, opening nothing, when the file cannot be read.
     bool OpenExampleViewer(const QString& path);
 
-  private slots:
-    void Image1Click();
-
   private:
     void createControls();
-    QSize ScreenSize() const;
+    QSize availableSize() const;
 
     std::function<QSize()> screenSize_;
-    QScrollArea* ScrollBox1 = nullptr;
-    TClickableLabel* Image1 = nullptr;
+    QScrollArea* scrollBox_ = nullptr;
+    TClickableLabel* picture_ = nullptr;
 };

@@ -373,7 +373,7 @@ void TSampleWindow::createLayout() {
 }
 
 void TSampleWindow::connectCommands() {
-    connect(openButton_, &QPushButton::clicked, this, Reporting(this, &TSampleWindow::OpenClick));
+    connect(openButton_, &QPushButton::clicked, this, Reporting(this, &TSampleWindow::ChooseFile));
     connect(pasteButton_, &QPushButton::clicked, this, Reporting([this] { PasteFromClipboard(); }));
     connect(pageBox_, &QSpinBox::valueChanged, this,
             Reporting([this](int page) { ShowPage(page - 1); }));
@@ -449,7 +449,7 @@ void TSampleWindow::PlaceBeside(const QWidget* beside) {
 
 // Loading.
 
-void TSampleWindow::OpenClick() {
+void TSampleWindow::ChooseFile() {
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Открыть образец почерка"), path_,
         QStringLiteral("Изображения (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;Все файлы (*)"));
@@ -602,7 +602,7 @@ void TSampleWindow::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Paste)) {
         ReportErrors([this] { PasteFromClipboard(); });
     } else if (event->matches(QKeySequence::Open)) {
-        ReportErrors([this] { OpenClick(); });
+        ReportErrors([this] { ChooseFile(); });
     } else {
         QWidget::keyPressEvent(event);
         return;

@@ -95,7 +95,7 @@ class TSampleWindow : public QWidget {
     // Shows example_ within the picture's room: reduced to fit, never enlarged.
     void FitExample();
 
-    void OpenClick();
+    void ChooseFile();
     // Puts `image` in the window as page `page` of `pageCount`; `path` is
     // where further pages are read (none for a pasted picture).
     void TakeImage(const QImage& image, const QString& path, int page, int pageCount);

@@ -268,13 +268,13 @@ void StartedTest::mainWindowPreparedBehind() {
         program.MainWindow = &main;
     });
     if (handOverFirst) {
-        started.Timer1Timer();
+        started.HandOver();
     } else {
         started.SetDelay(60000);  // the hand-over is not due by itself
         started.show();
         QTRY_COMPARE(events, QStringList{"prepared"});
         QVERIFY(started.isVisible());
-        started.Timer1Timer();
+        started.HandOver();
     }
     QTest::qWait(20);
     QCOMPARE(events, (QStringList{"prepared", "main shown"}));
