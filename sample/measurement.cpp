@@ -39,7 +39,7 @@ std::optional<TSlant> MeasureSlant(std::span<const TSegment> downstrokes) {
     slant.Lines = static_cast<int>(slants.size());
     for (double one : slants) slant.Mean += one / slant.Lines;
 
-    const bool bothWays = *least<-kVerticalSlant&& * most> kVerticalSlant;
+    const bool bothWays = (*least < -kVerticalSlant) && (*most > kVerticalSlant);
     const double size = std::abs(slant.Mean);
     if (bothWays || *most - *least > kMixedSlantSpread) {
         slant.Option = OptionId::RB1_6;
