@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "version.h"
+
 namespace {
 
 constexpr QSize kSize(420, 190);
@@ -37,7 +39,7 @@ TProductPicture::TProductPicture(QWidget* parent) : QWidget(parent) {
     small.setBold(true);
     QLabel* year = InkLabel(QStringLiteral("2005"), small, this);
     year->move(width() - year->width() - 18, height() - year->height() - 14);
-    QLabel* version = InkLabel(QStringLiteral("2.5.0.0"), small, this);
+    QLabel* version = InkLabel(QStringLiteral(VELTRA_VERSION), small, this);
     version->move(width() - version->width() - 18, year->y() - version->height());
 }
 

@@ -133,7 +133,7 @@ TSettingsWindow::TSettingsWindow(TProgram& program, TStartWindow* startWindow)
     setWindowTitle(QStringLiteral("Настройки"));
     ReadSettings();
     if (startWindow != nullptr)
-        startWindow->SetDelay(DelayMilliseconds(CurrentSettings().StartDelay));
+        startWindow->SetDelay(DelayMilliseconds(Program().Settings.StartDelay));
 }
 
 bool TSettingsWindow::event(QEvent* event) {
@@ -148,8 +148,10 @@ bool TSettingsWindow::event(QEvent* event) {
         createControls();
         createPages();
         createButtons();
+        connectControls();
         setFixedSize(sizeHint());
     }
+    if (event->type() == QEvent::Show) showSettings();
     return TSecondaryWindow::event(event);
 }
 
@@ -172,7 +174,7 @@ void TSettingsWindow::createControls() {
     }
     // The sample check is shown and stored but cannot be changed here.
     checkBox(&TSettings::CheckSamples)->setEnabled(false);
-    showSettings(settings_);
+    showSettings();
 }
 
 void TSettingsWindow::createPages() {
@@ -252,25 +254,32 @@ void TSettingsWindow::OpenOnTab(int tab) {
     tabs_->setCurrentIndex(tab);
 }
 
-TSettings TSettingsWindow::CurrentSettings() const {
-    if (!built()) return settings_;
-    TSettings settings;
-    settings.StartDelay = static_cast<TStartDelay>(delayChoices_->checkedId());
+void TSettingsWindow::connectControls() {
+    TSettings& settings = Program().Settings;
+    connect(delayChoices_, &QButtonGroup::idToggled, this, [this, &settings](int id, bool on) {
+        if (on && !showing_) settings.StartDelay = static_cast<TStartDelay>(id);
+    });
+    connect(copiesChoices_, &QButtonGroup::idToggled, this, [this, &settings](int id, bool on) {
+        if (on && !showing_) settings.Copies = id;
+    });
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
-        settings.*kChecks[i].Field = checkBoxes_[i]->isChecked();
+        connect(checkBoxes_[i], &QCheckBox::toggled, this,
+                [this, &settings, field = kChecks[i].Field](bool on) {
+                    if (!showing_) settings.*field = on;
+                });
     }
-    settings.Copies = copiesChoices_->checkedId();
-    return settings;
 }
 
-void TSettingsWindow::showSettings(const TSettings& settings) {
-    settings_ = settings;
+void TSettingsWindow::showSettings() {
     if (!built()) return;
+    const TSettings settings = Program().Settings;
+    showing_ = true;
     delayChoices_->button(static_cast<int>(settings.StartDelay))->setChecked(true);
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {
         checkBoxes_[i]->setChecked(settings.*kChecks[i].Field);
     }
     copiesChoices_->button(settings.Copies)->setChecked(true);
+    showing_ = false;
 }
 
 QCheckBox* TSettingsWindow::checkBox(bool TSettings::*field) const {
@@ -285,23 +294,26 @@ std::string TSettingsWindow::filePath() const {
 }
 
 void TSettingsWindow::ReadSettings() {
-    TSettings settings = CurrentSettings();
-    if (ReadSettingsFile(filePath(), settings)) showSettings(settings);
+    TSettings settings = Program().Settings;
+    if (!ReadSettingsFile(filePath(), settings)) return;
+    Program().Settings = settings;
+    showSettings();
 }
 
-void TSettingsWindow::WriteSettings() {
+bool TSettingsWindow::WriteSettings() {
     // An installed program's configuration folder may not exist yet; a
     // folder that cannot be made fails the write, which says so.
     std::error_code error;
     std::filesystem::create_directories(Program().Dirs.Settings, error);
-    for (const std::string& message : WriteSettingsFile(filePath(), CurrentSettings())) {
-        ShowError(QString::fromStdString(message));
-    }
+    const std::vector<std::string> messages = WriteSettingsFile(filePath(), Program().Settings);
+    for (const std::string& message : messages) ShowError(QString::fromStdString(message));
+    return messages.empty();
 }
 
+// A failed save keeps the window open with its messages, and the settings
+// in force as they are.
 void TSettingsWindow::saveAndClose() {
-    WriteSettings();
-    closeWithoutSaving();
+    if (WriteSettings()) closeWithoutSaving();
 }
 
 void TSettingsWindow::save() { WriteSettings(); }

@@ -1,6 +1,5 @@
 #include "startwindow.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -153,13 +152,7 @@ void TStartWindow::HandOver() {
     // Shown no more: the picture and the native window with its buffer go.
     picture_ = QPixmap();
     destroy();
-    if (program_.MainWindow != nullptr && program_.Settings != nullptr &&
-        program_.Settings->CurrentSettings().AskSubjectAtStart) {
-        // Step 1 of the main window, pressed once: it opens the subject window.
-        auto* stepOne =
-            program_.MainWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton4"));
-        if (stepOne != nullptr) stepOne->click();
-    }
+    if (stepOne_ && program_.Settings.AskSubjectAtStart) stepOne_();
 }
 
 void TStartWindow::closeEvent(QCloseEvent* event) {

@@ -47,6 +47,10 @@ class TStartWindow : public QWidget {
     // first time, or at the hand-over when that comes first.
     void PrepareBehind(std::function<void()> prepare);
 
+    // Step 1 of the main window, which the hand-over takes once, the main
+    // window shown, when the settings ask for the subject at start.
+    void SetStepOne(std::function<void()> stepOne) { stepOne_ = std::move(stepOne); }
+
   public slots:
     // The hand-over; runs once, when the delay is over.
     void HandOver();
@@ -67,6 +71,7 @@ class TStartWindow : public QWidget {
     QWidget* mainWindow_ = nullptr;
     std::function<void()> prepare_;
     std::function<bool()> mayEnd_;
+    std::function<void()> stepOne_;
     QPixmap picture_;  // the rendered contents, when one fits the screen
     QTimer* handOverTimer_;
 };

@@ -16,6 +16,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "progresswindow.h"
+#include "qtutf8.h"
 #include "resultwindow.h"
 #include "samplewindow.h"
 #include "settingswindow.h"
@@ -33,12 +34,15 @@ T& FirstUse(T*& window, Arguments&&... arguments) {
 }
 
 // The result window, created on first use; a sign chosen in its panel
-// "Обоснование" opens that section of the main window.
+// "Обоснование" opens that section of the main window, and a print is step 4
+// done.
 TResultWindow& ResultWindow(TProgram& program, TWindows& windows) {
     if (windows.ResultWindow == nullptr) {
-        FirstUse(windows.ResultWindow, program).SetSectionOpener([&windows](int section) {
-            windows.MainWindow->ShowSection(section);
-        });
+        TResultWindow& window = FirstUse(windows.ResultWindow, program);
+        window.SetSectionOpener(
+            [&windows](int section) { windows.MainWindow->ShowSection(section); });
+        window.SetOnPrinted(
+            [&windows] { windows.MainWindow->SetIndicator(4, TIndicatorColour::Green); });
     }
     return *windows.ResultWindow;
 }
@@ -102,7 +106,7 @@ void WireSampleWindow(TProgram& program, TWindows& windows, const TCommandLine& 
         if (windows.SampleWindow == nullptr || !windows.SampleWindow->isVisible()) return;
         const TOptionInfo& option = catalogue::Option(id);
         windows.SampleWindow->ShowExample(
-            QString::fromUtf8(option.Caption.data(), option.Caption.size()),
+            FromUtf8(option.Caption),
             option.ExampleCode.empty()
                 ? QString()
                 : ExampleFilePath(program.Dirs.Examples, option.ExampleCode));
@@ -158,8 +162,10 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
     auto subjectWindow = [&program, &windows, form]() -> TSubjectWindow& {
         return FirstUse(windows.SubjectWindow, program, [form] { form->SubjectConfirmed(); });
     };
-    // Step 1 opens it.
-    form->SetSubjectWindowOpener([subjectWindow] { subjectWindow().Open(); });
+    // Step 1 opens it; the start-up takes step 1 when the settings ask for it.
+    auto stepOne = [subjectWindow] { subjectWindow().Open(); };
+    form->SetSubjectWindowOpener(stepOne);
+    windows.StartWindow->SetStepOne(stepOne);
     form->SetLinks({
         .OpenSettings = [&windows](int tab) { windows.SettingsWindow->OpenOnTab(tab); },
         .OpenAbout = [&program, &windows] { FirstUse(windows.AboutWindow, program).Open(); },
@@ -185,7 +191,7 @@ void CreateMainWindow(TProgram& program, TWindows& windows, const TCommandLine& 
     // Closing the main window ends the program, after the exit questions the
     // settings ask for.
     windows.StartWindow->EndWithMainWindow(form, [&program, &windows] {
-        return MayEndProgram(program.Settings->CurrentSettings(), program.ResultUnsaved,
+        return MayEndProgram(program.Settings, program.ResultUnsaved,
                              [&] { return ResultWindow(program, windows).SaveBeforeExit(); });
     });
 
@@ -228,7 +234,6 @@ void CreateWindows(TProgram& program, TWindows& windows, const TCommandLine& com
 
     // 2. The settings window; it reads Options.opt and sets the start delay.
     windows.SettingsWindow = new TSettingsWindow(program, windows.StartWindow);
-    program.Settings = windows.SettingsWindow;
 
     // 3. The main window, behind the start window once that shows.
     windows.StartWindow->PrepareBehind(

@@ -7,18 +7,16 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "colours.h"
+#include "qtutf8.h"
+
 namespace {
 
-constexpr QColor kCaptionBlue(0, 84, 208);
 constexpr int kClientWidth = 266;
 constexpr int kClientHeight = 106;
 constexpr int kBarLeft = 10;
 constexpr int kBarWidth = 246;
 constexpr int kBarHeight = 16;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -29,7 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 void PaintBlue(QLabel* label) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kCaptionBlue);
+    palette.setColor(QPalette::WindowText, colours::kHeadingBlue);
     label->setPalette(palette);
 }
 
@@ -65,8 +63,8 @@ class TProgressWindow::Progress : public TRunObserver {
         Move(*window_.stepBar_, position, maximum);
     }
     void SectionShown(std::string_view caption, std::string_view title) override {
-        window_.sectionCaption_->setText(Utf8(caption));
-        window_.sectionTitle_->setText(Utf8(title));
+        window_.sectionCaption_->setText(FromUtf8(caption));
+        window_.sectionTitle_->setText(FromUtf8(title));
     }
 
   private:
@@ -106,10 +104,11 @@ void TProgressWindow::createControls() {
     lower->setObjectName("GroupBox2");
     lower->setGeometry(0, 60, kClientWidth, 46);
 
-    sectionCaption_ =
-        MakeLabel(upper, "StaticText1", Utf8(kCurrentSectionCaption), {kBarLeft, 4, kBarWidth, 16});
+    sectionCaption_ = MakeLabel(upper, "StaticText1", FromUtf8(kCurrentSectionCaption),
+                                {kBarLeft, 4, kBarWidth, 16});
     PaintBlue(sectionCaption_);
-    sectionTitle_ = MakeLabel(upper, "StaticText2", Utf8(kNoData), {kBarLeft, 20, kBarWidth, 16});
+    sectionTitle_ =
+        MakeLabel(upper, "StaticText2", FromUtf8(kNoData), {kBarLeft, 20, kBarWidth, 16});
     stepBar_ = MakeBar(upper, "SeSkinProgressBar1", 38);
 
     overallCaption_ = MakeLabel(lower, "StaticText3", "Всего...", {kBarLeft, 4, kBarWidth, 16});

@@ -9,12 +9,11 @@
 
 #include "messages.h"
 #include "program.h"
+#include "qtutf8.h"
 
 namespace {
 
 const QString kFilter = QStringLiteral("Случаи Veltra (*.veltra)");
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -86,7 +85,7 @@ void TCaseCommands::FillRecentMenu() {
     }
     int number = 0;
     for (const std::string& path : recent_.Paths()) {
-        const QString file = Utf8(path);
+        const QString file = FromUtf8(path);
         // "&1" to "&9", then "1&0"; an ampersand of the name is shown as one.
         const QString digits = QString::number(++number);
         const QString caption = digits.left(digits.size() - 1) + QLatin1Char('&') +
@@ -96,7 +95,7 @@ void TCaseCommands::FillRecentMenu() {
         recentMenu_->addAction(action);
         // A file that no longer opens leaves the list.
         connect(action, &QAction::triggered, this, [this, path] {
-            if (!MayDiscard() || Open(Utf8(path))) return;
+            if (!MayDiscard() || Open(FromUtf8(path))) return;
             recent_.Remove(path);
             FillRecentMenu();
         });
@@ -132,10 +131,10 @@ bool TCaseCommands::MayDiscard() {
 }
 
 bool TCaseCommands::Open(const QString& path) {
-    const std::string file = path.toStdString();
+    const std::string file = ToUtf8(path);
     const TCaseParse read = ReadCaseFile(file);
     if (!read.Case) {
-        ShowError(QStringLiteral("Случай «%1» не открыт.\n%2").arg(path, Utf8(read.Error)));
+        ShowError(QStringLiteral("Случай «%1» не открыт.\n%2").arg(path, FromUtf8(read.Error)));
         return false;
     }
     case_ = *read.Case;
@@ -164,18 +163,17 @@ bool TCaseCommands::Open(const QString& path) {
 bool TCaseCommands::SaveAs() {
     QString path = chooseFile_(true);
     if (path.isEmpty()) return false;
-    if (!path.endsWith(QString::fromUtf8(kCaseExtension.data(), kCaseExtension.size())))
-        path += QString::fromUtf8(kCaseExtension.data(), kCaseExtension.size());
+    if (!path.endsWith(FromUtf8(kCaseExtension))) path += FromUtf8(kCaseExtension);
     TCase current = CurrentCase();
     current.Modified = IsoNow();
-    if (current.Created.empty() || path.toStdString() != path_) current.Created = current.Modified;
-    const std::string error = WriteCaseFile(path.toStdString(), current);
+    if (current.Created.empty() || ToUtf8(path) != path_) current.Created = current.Modified;
+    const std::string error = WriteCaseFile(ToUtf8(path), current);
     if (!error.empty()) {
-        ShowError(Utf8(error));
+        ShowError(FromUtf8(error));
         return false;
     }
     case_ = current;
-    path_ = path.toStdString();
+    path_ = ToUtf8(path);
     saved_ = Snapshot();
     recent_.Add(path_);
     FillRecentMenu();
@@ -201,5 +199,5 @@ void TCaseCommands::ForgetSubject() {
 }
 
 void TCaseCommands::EditNotes() {
-    if (auto notes = editNotes_(Utf8(case_.Notes))) case_.Notes = notes->toStdString();
+    if (auto notes = editNotes_(FromUtf8(case_.Notes))) case_.Notes = ToUtf8(*notes);
 }

@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "keys.h"
 #include "messages.h"
+#include "qtutf8.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ void TClickableLabel::paintEvent(QPaintEvent* event) {
 }
 
 QString ExampleFilePath(const std::string& examplesDir, std::string_view code) {
-    return QString::fromStdString(examplesDir) + QString::fromUtf8(code.data(), code.size()) +
-           QStringLiteral(".bmp");
+    return FromUtf8(examplesDir) + FromUtf8(code) + QStringLiteral(".bmp");
 }
 
 TExampleFile ReadExampleFile(const QString& path) {

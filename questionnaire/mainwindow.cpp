@@ -17,10 +17,13 @@
 
 #include "artwork.h"
 #include "casecommands.h"
+#include "colours.h"
 #include "examplebox.h"
 #include "messages.h"
 #include "program.h"
+#include "qtutf8.h"
 #include "secondarywindow.h"
+#include "version.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ void MakeDefaultItem(QAction* item, QAction* former) {
     former->setFont(font);
 }
 
-const QString kCaption = QStringLiteral("Veltra 2.5.0.0.");
+const QString kCaption = QStringLiteral("Veltra " VELTRA_VERSION ".");
 const QString kIncompleteTitle = QStringLiteral("Неточность анализирования...");
 const QString kIncompleteText = QStringLiteral(
     "Вы не отметили особенности почерка в одном или нескольких параметрах почерка. Это сильно "
@@ -44,13 +47,7 @@ const QString kNoSubjectQuestion = QStringLiteral(
     "Имя тестируемого не указано, и в тексте результата на его месте "
     "останется пропуск.\rЗаполнить сведения о тестируемом сейчас?");
 
-const QColor kBackground(234, 233, 215);
-const QColor kLightBlue(166, 202, 240);
-const QColor kGreen(0, 128, 0);
-const QColor kPink(255, 128, 205);
-const QColor kHeadingBlue(0, 83, 208);
-// The mark of an option that a measurement of the sample points at.
-const QColor kSuggested(255, 232, 128);
+using namespace colours;  // the windows' colours
 const QString kSuggestedText = QStringLiteral("на него указывает измерение образца");
 
 // The client area and its parts.
@@ -122,8 +119,6 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
 
 // Rows of the section list all of one height, icons included.
 class TRowHeight : public QStyledItemDelegate {
@@ -218,7 +213,7 @@ void TMainWindow::createLeftColumn(QWidget* client) {
         auto* item = new QTreeWidgetItem(ListView1);
         item->setIcon(0, artwork::SectionIcon(0));
         DescribeRow(*item, false);
-        item->setText(1, Utf8(section.Name));
+        item->setText(1, FromUtf8(section.Name));
     }
 
     SeSkinButton1 = new QPushButton(client);
@@ -354,7 +349,7 @@ TSectionPanel& TMainWindow::Panel(int section) {
         previous = control;
     }
     for (const TOptionInfo& option : catalogue::OptionsOfSection(section)) {
-        QAbstractButton* button = panel->findChild<QAbstractButton*>(Utf8(option.Id));
+        QAbstractButton* button = panel->findChild<QAbstractButton*>(FromUtf8(option.Id));
         options_[IndexOf(option.Option)] = button;
         button->installEventFilter(this);
         OptionChanged(option.Option);
@@ -528,7 +523,7 @@ void TMainWindow::RefreshSectionView() {
     SeSkinButton1->setEnabled(selected_ < catalogue::kSectionCount);
     SeSkinButton2->setEnabled(selected_ > 1);
     SeSkinButton3->setEnabled(true);
-    Label1->setText(Utf8(catalogue::Section(selected_).Name));
+    Label1->setText(FromUtf8(catalogue::Section(selected_).Name));
     TSectionPanel* shown = &Panel(selected_);
     for (TSectionPanel* panel : panels_) {
         if (panel != nullptr) panel->setVisible(panel == shown);
@@ -616,9 +611,7 @@ void TMainWindow::N21Click() {
     if (!program_.Sheet.AllSectionsTouched()) ShowInformation(kIncompleteTitle, kIncompleteText);
 }
 
-TSettings TMainWindow::CurrentSettings() const {
-    return program_.Settings != nullptr ? program_.Settings->CurrentSettings() : TSettings{};
-}
+TSettings TMainWindow::CurrentSettings() const { return program_.Settings; }
 
 void TMainWindow::RunAnalysis() {
     if (!links_.RunAnalysis) return;

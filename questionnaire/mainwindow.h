@@ -1,5 +1,5 @@
 #pragma once
-// The main window "Veltra 2.5.0.0.": the section list and the eighteen option
+// The main window "Veltra <version>.": the section list and the eighteen option
 // panels, navigation between sections, the four steps of an analysis with
 // their indicator strips, and the menus that open the other windows.
 //

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "catalogue.h"
+#include "qtutf8.h"
 
 namespace {
 
@@ -10,10 +11,6 @@ namespace {
 // the number of the option's section.
 constexpr int kParagraphRole = Qt::UserRole;
 constexpr int kSectionRole = Qt::UserRole + 1;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QTreeWidgetItem* OptionItem(QTreeWidgetItem* parent, OptionId id, const QString& text) {
     auto* item = new QTreeWidgetItem(parent, {text});
@@ -42,13 +39,14 @@ void TReasonsPanel::Fill(const std::vector<TRuleExplanation>& explanations) {
         const QString heading =
             QStringLiteral("%1. %2 (%3)")
                 .arg(place + 1)
-                .arg(Utf8(explanation.Section->Title), Utf8(explanation.Rule->Id));
+                .arg(FromUtf8(explanation.Section->Title), FromUtf8(explanation.Rule->Id));
         auto* paragraph = new QTreeWidgetItem(this, {heading});
         paragraph->setData(0, kParagraphRole, place++);
         for (OptionId id : explanation.Signs)
             OptionItem(paragraph, id,
-                       QStringLiteral("«%1»").arg(Utf8(catalogue::Option(id).Caption)));
-        for (OptionId id : explanation.Absences) OptionItem(paragraph, id, Utf8(AbsenceText(id)));
+                       QStringLiteral("«%1»").arg(FromUtf8(catalogue::Option(id).Caption)));
+        for (OptionId id : explanation.Absences)
+            OptionItem(paragraph, id, FromUtf8(AbsenceText(id)));
     }
     expandAll();
 }

@@ -8,6 +8,7 @@
 
 #include "report.h"
 #include "subject.h"
+#include "version.h"
 
 // A stretch of text in one format.
 struct TTextRun {
@@ -42,7 +43,8 @@ inline constexpr double kDocumentPointSize = 8;
 // 30 points on every paragraph.
 inline constexpr int kDocumentIndentTwips = 600;
 
-inline constexpr const char* kProductLine = "Программа анализа почерка Veltra, версия 2.5.0.0";
+inline constexpr const char* kProductLine =
+    "Программа анализа почерка Veltra, версия " VELTRA_VERSION;
 inline constexpr const char* kDateTimeLabel = "Дата и время тестирования: ";
 inline constexpr const char* kSurnameLabel = "Фамилия: ";
 inline constexpr const char* kFirstNameLabel = "Имя: ";

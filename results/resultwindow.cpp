@@ -38,8 +38,6 @@ constexpr int kButtonGap = 5;
 // The panel "Обоснование" widens the window by this much.
 constexpr int kReasonsWidth = 300;
 
-const QColor kPrintedGreen(0, 128, 0);
-
 const QString kOverwriteTitle = QStringLiteral("Файл существует...");
 const QString kNoPrinterMessage = QStringLiteral(
     "Не удалось напечатать результат анализирования: в системе не установлен принтер по "
@@ -384,8 +382,7 @@ void TResultWindow::PrintResultDocument() {
 }
 
 TSettings TResultWindow::PreparePrinter(QPrinter& printer) {
-    const TSettings settings =
-        Program().Settings != nullptr ? Program().Settings->CurrentSettings() : TSettings{};
+    const TSettings settings = Program().Settings;
     printer.setCopyCount(std::clamp(settings.Copies, 1, 3));
     printer.setDocName(QString());
     printer.setFullPage(false);
@@ -401,10 +398,7 @@ bool TResultWindow::PrintOn(QPrinter& printer) {
 }
 
 void TResultWindow::MarkPrinted() {
-    if (Program().MainWindow == nullptr) return;
-    if (auto* panel = Program().MainWindow->findChild<QWidget*>(QStringLiteral("Panel4"))) {
-        PaintBackground(*panel, kPrintedGreen);
-    }
+    if (onPrinted_) onPrinted_();
 }
 
 QWidget* TResultWindow::DialogOwner() { return isVisible() ? this : Program().MainWindow; }

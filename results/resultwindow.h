@@ -32,13 +32,13 @@ class TResultWindow : public TSecondaryWindow {
     // the report text; the caret ends up at the end. Does not show the window.
     void BuildResultDocument();
     // Prints what the view holds with the copies and printer settings and
-    // paints the main window's Panel4 green.
+    // says so through SetOnPrinted.
     void PrintResultDocument();
     // "Сохранить в PDF": asks for a file name and writes what the view holds
     // as an A4 PDF file, laid out as on paper.
     void SaveResultPdf();
     // The print preview of what the view holds, printed from there with the
-    // copies setting; Panel4 turns green once it was printed.
+    // copies setting; SetOnPrinted hears once it was printed.
     void PreviewResultDocument();
     // The save as the exit question runs it: the document is built afresh
     // when the report changed since it was built, then saved through the
@@ -48,6 +48,9 @@ class TResultWindow : public TSecondaryWindow {
     // Opens the section of the main window that a sign chosen in the panel
     // "Обоснование" belongs to, once this window is closed.
     void SetSectionOpener(std::function<void(int section)> open) { openSection_ = std::move(open); }
+
+    // `printed` is told each time the document went to a printer.
+    void SetOnPrinted(std::function<void()> printed) { onPrinted_ = std::move(printed); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +112,7 @@ class TResultWindow : public TSecondaryWindow {
     std::vector<QString> paragraphTexts_;
     int chosenSection_ = 0;  // 0: none
     std::function<void(int)> openSection_;
+    std::function<void()> onPrinted_;
     // The save dialog's name and entry, kept for its next use.
     TSaveChoice saveChoice_;
     // The folder of the last save, empty before the first.

@@ -9,17 +9,17 @@
 #include <cmath>
 #include <memory>
 
+#include "qtutf8.h"
+
 namespace {
 
 // The text layout counts in pixels of a 96 dpi device: 15 twips each.
 constexpr double kTwipsPerLayoutUnit = 1440.0 / 96.0;
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 QTextCharFormat CharFormat(const std::string& font, double pointSize, bool bold) {
     QTextCharFormat format;
-    format.setFontFamilies(QStringList{Utf8(font)});
+    format.setFontFamilies(QStringList{FromUtf8(font)});
     format.setFontPointSize(pointSize);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return format;
@@ -34,7 +34,7 @@ QTextBlockFormat BlockFormat(const TParagraph& paragraph) {
 std::string FontName(const QTextCharFormat& format, const std::string& fallback) {
     const QStringList families = format.fontFamilies().toStringList();
     if (families.isEmpty() || families.first().isEmpty()) return fallback;
-    return families.first().toStdString();
+    return ToUtf8(families.first());
 }
 
 double PointSize(const QTextCharFormat& format, double fallback) {
@@ -50,7 +50,7 @@ double PointSize(const QTextCharFormat& format, double fallback) {
 void FillTextDocument(QTextDocument& text, const TResultDocument& document) {
     text.setUndoRedoEnabled(false);
     text.clear();
-    QFont font(Utf8(document.DefaultFontName));
+    QFont font(FromUtf8(document.DefaultFontName));
     font.setPointSizeF(document.DefaultPointSize);
     text.setDefaultFont(font);
     const QTextCharFormat plain =
@@ -65,7 +65,8 @@ void FillTextDocument(QTextDocument& text, const TResultDocument& document) {
             cursor.insertBlock(BlockFormat(paragraph), plain);
         }
         for (const TTextRun& run : paragraph.Runs) {
-            cursor.insertText(Utf8(run.Text), CharFormat(run.FontName, run.PointSize, run.Bold));
+            cursor.insertText(FromUtf8(run.Text),
+                              CharFormat(run.FontName, run.PointSize, run.Bold));
         }
     }
     text.setUndoRedoEnabled(true);
@@ -74,7 +75,7 @@ void FillTextDocument(QTextDocument& text, const TResultDocument& document) {
 
 TResultDocument DocumentFromText(const QTextDocument& text) {
     const QFont defaultFont = text.defaultFont();
-    TResultDocument document{.DefaultFontName = defaultFont.family().toStdString(),
+    TResultDocument document{.DefaultFontName = ToUtf8(defaultFont.family()),
                              .DefaultPointSize = defaultFont.pointSizeF(),
                              .Paragraphs = {}};
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
@@ -88,7 +89,7 @@ TResultDocument DocumentFromText(const QTextDocument& text) {
             piece.remove(QChar::ObjectReplacementCharacter);
             if (piece.isEmpty()) continue;
             const QTextCharFormat format = fragment.charFormat();
-            paragraph.Runs.push_back({.Text = piece.toStdString(),
+            paragraph.Runs.push_back({.Text = ToUtf8(piece),
                                       .FontName = FontName(format, document.DefaultFontName),
                                       .PointSize = PointSize(format, document.DefaultPointSize),
                                       .Bold = format.fontWeight() >= QFont::DemiBold});

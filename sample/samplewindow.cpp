@@ -28,6 +28,7 @@
 
 #include "messages.h"
 #include "program.h"
+#include "qtutf8.h"
 #include "sampleview.h"
 #include "secondarywindow.h"
 
@@ -79,13 +80,11 @@ constexpr TRulerChoice kRulerChoices[] = {
     {measurement::TRulerUse::BottomMargin, "Поле снизу"},
 };
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
-
 // "«Крупный почерк», «Огромные буквы»"
 QString Captions(const std::vector<OptionId>& options) {
     QStringList captions;
     for (OptionId option : options)
-        captions << QStringLiteral("«%1»").arg(Utf8(catalogue::Option(option).Caption));
+        captions << QStringLiteral("«%1»").arg(FromUtf8(catalogue::Option(option).Caption));
     return captions.join(QStringLiteral(", "));
 }
 

@@ -27,14 +27,6 @@ struct TSettings {
 // Milliseconds of the start window's delay: 3000, 1000, 500, 30.
 int DelayMilliseconds(TStartDelay delay);
 
-// Where the live settings come from: the settings window's controls. Every
-// consumer asks at the moment it needs a setting.
-class TSettingsSource {
-  public:
-    virtual ~TSettingsSource() = default;
-    virtual TSettings CurrentSettings() const = 0;
-};
-
 // Options.opt beside the program: one byte per setting, no header.
 //   0      start delay, "0" long, "1" standard, "2" short, "3" none
 //   1..8   AskSubjectAtStart ... ShowAfterAnalysis: 0 off, anything else on

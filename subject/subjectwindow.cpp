@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "colours.h"
 #include "messages.h"
 #include "program.h"
 
@@ -48,10 +49,6 @@ constexpr TNameFieldKind kNameFields[] = {
 };
 constexpr int kFirstName = 0;
 constexpr int kPatronymic = 1;
-
-// The main window's colours, which this window shares.
-const QColor kBackground(234, 233, 215);
-const QColor kHeading(0, 83, 208);
 
 // Rows the drop-down lists show at once.
 constexpr int kVisibleNames = 8;
@@ -124,7 +121,7 @@ TSubjectWindow::TSubjectWindow(TProgram& program, std::function<void()> confirme
 void TSubjectWindow::createControls() {
     setObjectName(QStringLiteral("InfoChel"));
     setWindowTitle(QStringLiteral("Личная информация"));
-    PaintBackground(*this, kBackground);
+    PaintBackground(*this, colours::kBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 12);
 
@@ -137,7 +134,7 @@ void TSubjectWindow::createControls() {
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
     XPLabel1->setFont(headingFont);
     QPalette headingPalette = XPLabel1->palette();
-    headingPalette.setColor(QPalette::WindowText, kHeading);
+    headingPalette.setColor(QPalette::WindowText, colours::kHeadingBlue);
     XPLabel1->setPalette(headingPalette);
     layout->addWidget(XPLabel1);
 

@@ -27,8 +27,10 @@ struct TProgram {
     // An analysis ran and its result has not been saved since.
     bool ResultUnsaved = false;
 
-    // The live settings: the settings window's controls.
-    const TSettingsSource* Settings = nullptr;
+    // The settings in force, the one source of them: read from Options.opt at
+    // start-up, changed by the settings window, read by every other window at
+    // the moment it needs one.
+    TSettings Settings;
 
     // The main window: the window protocol and the start-up reach it
     // through this.

@@ -38,7 +38,6 @@ struct TWindowsUnderTest {
         program.MainWindow = main.get();
         options = std::make_unique<TSettingsWindow>(program, nullptr);
         options->ensurePolished();  // its controls, made as when it is first shown
-        program.Settings = options.get();
         subject = std::make_unique<TSubjectWindow>(program, [this] { ++confirmed; });
         about = std::make_unique<TAboutWindow>(program);
         compatibility = std::make_unique<TCompatibilityWindow>(program);

@@ -44,7 +44,6 @@ struct Shell {
         main.show();
         options = std::make_unique<TSettingsWindow>(program, started.get());
         options->ensurePolished();  // its controls, made as when it is first shown
-        program.Settings = options.get();
     }
     std::string Path() const { return program.ProgramDir + kSettingsFileName; }
     void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
@@ -92,12 +91,14 @@ class OptionsTest : public QObject {
     void fileSetsControlsAndStartDelay();
     void settingsBeforeTheWindowIsShown();
     void changesApplyAtOnce();
+    void opensOnTheProgramsSettings();
     void closeWithoutSavingDropsChanges();
     void saveButtons();
     void restoreButton();
     void savedDelayWaitsForTheNextStart();
     void helpLinks_data();
     void helpLinks();
+    void readOnlyFile_data();
     void readOnlyFile();
     void openOnTab_data();
     void openOnTab();
@@ -209,7 +210,7 @@ void OptionsTest::firstStartWithoutFile() {
     QVERIFY(shell.Checked("SeSkinRadioButton2"));
     QVERIFY(shell.Checked("SeSkinRadioButton5"));
     for (const char* name : kAllChecks) QVERIFY2(!shell.Checked(name), name);
-    QCOMPARE(shell.program.Settings->CurrentSettings(), TSettings{});
+    QCOMPARE(shell.program.Settings, TSettings{});
     QVERIFY(!std::ifstream(shell.Path()));  // reading creates nothing
 }
 
@@ -222,7 +223,7 @@ void OptionsTest::fileSetsControlsAndStartDelay() {
     QVERIFY(shell.Checked("SeSkinRadioButton7"));
     QVERIFY(shell.Checked("SeSkinCheckBox6"));
     QVERIFY(!shell.Checked("SeSkinCheckBox5"));
-    TSettings settings = shell.program.Settings->CurrentSettings();
+    TSettings settings = shell.program.Settings;
     QVERIFY(settings.AskSubjectAtStart && settings.ShowAfterAnalysis && settings.ChoosePrinter);
     QCOMPARE(settings.Copies, 3);
 }
@@ -232,14 +233,16 @@ void OptionsTest::fileSetsControlsAndStartDelay() {
 // centred as a window made whole at once.
 void OptionsTest::settingsBeforeTheWindowIsShown() {
     Shell shell(Bytes({'3', 1, 0, 0, 0, 0, 0, 0, 1, '3', 1}));
+    shell.program.Settings = {};
     TSettingsWindow options(shell.program, shell.started.get());
     QVERIFY(options.findChildren<QWidget*>().isEmpty());
     QCOMPARE(shell.started->Delay(), 30);
-    const TSettings read = options.CurrentSettings();
-    QCOMPARE(read, shell.options->CurrentSettings());
+    const TSettings read = shell.program.Settings;
+    QVERIFY(read.AskSubjectAtStart && read.ChoosePrinter);
+    QCOMPARE(read.Copies, 3);
 
     options.OpenOnTab(TSettingsWindow::kPrintTab);
-    QCOMPARE(options.CurrentSettings(), read);
+    QCOMPARE(shell.program.Settings, read);
     QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinRadioButton7"))->isChecked());
     QVERIFY(options.findChild<QAbstractButton*>(QStringLiteral("SeSkinCheckBox6"))->isChecked());
     options.close();
@@ -253,13 +256,24 @@ void OptionsTest::changesApplyAtOnce() {
     shell.options->OpenOnTab(TSettingsWindow::kAnalysisTab);
     shell.Click("SeSkinCheckBox10");
     shell.Click("SeSkinRadioButton6");
-    QVERIFY(shell.program.Settings->CurrentSettings().ShowAfterAnalysis);
-    QCOMPARE(shell.program.Settings->CurrentSettings().Copies, 2);
+    QVERIFY(shell.program.Settings.ShowAfterAnalysis);
+    QCOMPARE(shell.program.Settings.Copies, 2);
     QVERIFY(shell.options->close());
     QVERIFY(!shell.options->isVisible());
     QVERIFY(shell.main.isEnabled());
-    QVERIFY(shell.program.Settings->CurrentSettings().ShowAfterAnalysis);
+    QVERIFY(shell.program.Settings.ShowAfterAnalysis);
     QCOMPARE(shell.Read(), kDefaultsFile);
+}
+
+// The program's settings are the source: the window shows them as they are
+// when it opens.
+void OptionsTest::opensOnTheProgramsSettings() {
+    Shell shell(kDefaultsFile);
+    shell.program.Settings.ChoosePrinter = true;
+    shell.program.Settings.Copies = 3;
+    shell.options->OpenOnTab(TSettingsWindow::kPrintTab);
+    QVERIFY(shell.Checked("SeSkinCheckBox6"));
+    QVERIFY(shell.Checked("SeSkinRadioButton7"));
 }
 
 void OptionsTest::closeWithoutSavingDropsChanges() {
@@ -269,7 +283,7 @@ void OptionsTest::closeWithoutSavingDropsChanges() {
     shell.Click("SeSkinButton4");
     QVERIFY(!shell.options->isVisible());
     QVERIFY(shell.main.isEnabled());
-    QVERIFY(!shell.program.Settings->CurrentSettings().ShowAfterAnalysis);
+    QVERIFY(!shell.program.Settings.ShowAfterAnalysis);
     QCOMPARE(shell.Read(), kDefaultsFile);
 }
 
@@ -354,23 +368,35 @@ void OptionsTest::helpLinks() {
     QVERIFY(link->font().underline());
 }
 
+void OptionsTest::readOnlyFile_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("SaveAndClose") << "SeSkinButton1";
+    QTest::newRow("Save") << "SeSkinButton2";
+}
+
 // A read-only file is neither read nor replaced: both messages, the old bytes
-// stay, and the values in the window stay in force.
+// stay, the window stays open, and the values just ticked in it stay in force
+// in the program.
 void OptionsTest::readOnlyFile() {
+    QFETCH(QString, button);
     const std::string old = Bytes({'3', 1, 1, 1, 1, 1, 1, 1, 1, '3', 1});
     Shell shell(old, true);
     QVERIFY(shell.Checked("SeSkinRadioButton2"));  // not read
     TMessageLog log;
-    shell.options->Open();
+    shell.options->OpenOnTab(TSettingsWindow::kExitTab);
+    shell.Click("SeSkinCheckBox2");
     shell.Click("SeSkinCheckBox5");
-    shell.Click("SeSkinButton1");
+    shell.Click(button.toLatin1().constData());
     QCOMPARE(log.Texts(), QStringList({"Файл настроек защищён от записи.",
                                        "Невозможно произвести запись настроек программы."}));
     QCOMPARE(log.Shown[0].Kind, TMessageKind::Error);
     QCOMPARE(log.Shown[1].Kind, TMessageKind::Error);
     QCOMPARE(shell.Read(), old);
-    QVERIFY(shell.program.Settings->CurrentSettings().AnalyseBeforeShow);
-    QVERIFY(!shell.options->isVisible());
+    QVERIFY(shell.options->isVisible());
+    QVERIFY(!shell.main.isEnabled());
+    QVERIFY(shell.Checked("SeSkinCheckBox2"));
+    QVERIFY(shell.program.Settings.AskOnExit);
+    QVERIFY(shell.program.Settings.AnalyseBeforeShow);
 }
 
 void OptionsTest::openOnTab_data() {

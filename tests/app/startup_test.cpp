@@ -92,7 +92,8 @@ bool MainWindowShown(const TProgram& program) {
     return program.MainWindow != nullptr && program.MainWindow->isVisible();
 }
 
-// The save dialog answers with `FileName`, or is cancelled when it is empty.
+// The save dialog answers with `FileName`, or is cancelled when it is empty;
+// the default printer prints into the PDF file `PrintFile`, when one is given.
 class TSaveDialog : public TResultPlatform {
   public:
     TSaveDialog() { SetResultPlatform(this); }
@@ -104,12 +105,18 @@ class TSaveDialog : public TResultPlatform {
         return true;
     }
     bool AskPrinter(QWidget*, QPrinter&) override { return false; }
-    bool UseDefaultPrinter(QPrinter&) override { return false; }
+    bool UseDefaultPrinter(QPrinter& printer) override {
+        if (PrintFile.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintFile);
+        return true;
+    }
     bool AskPdfName(QWidget*, QString&) override { return false; }
     bool ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {
         return false;
     }
     QString FileName;
+    QString PrintFile;
     int Asked = 0;
 };
 
@@ -145,6 +152,7 @@ class StartupTest : public QObject {
     void exitQuestions();
     void caseFileGivenAtStartOpens();
     void sampleFromCommandLine();
+    void printIsStepFourDone();
 };
 
 // No delay, the subject window at start and the exit question on: the
@@ -372,6 +380,36 @@ void StartupTest::sampleFromCommandLine() {
     QVERIFY(form->Cases().HasUnsavedChanges());
     program.MainWindow->findChild<QAction*>(QStringLiteral("CaseNew"))->trigger();
     QVERIFY(!windows.SampleWindow->HasSample());
+
+    QTimer::singleShot(0, program.MainWindow, &QWidget::close);
+    QCOMPARE(RunUntil([] { return false; }), 0);
+}
+
+// A print from the main window's step 4 goes through the result window, which
+// tells the main window: the strip under the step says it is done in its
+// colour, its tooltip and to screen readers, as does the step's button.
+void StartupTest::printIsStepFourDone() {
+    TOptionsFile options(std::string{'3', 0, 0, 0, 0, 0, 0, 0, 0, '1', 0});
+    QTemporaryDir dir;
+    TSaveDialog dialogs;
+    dialogs.PrintFile = dir.filePath(QStringLiteral("печать.pdf"));
+    TMessageLog log;
+    TProgram program;
+    TWindows windows;
+    CreateWindows(program, windows);
+    windows.StartWindow->show();
+    QCOMPARE(RunUntil([&] { return MainWindowShown(program); }), 2);
+
+    auto* step = program.MainWindow->findChild<QAbstractButton*>(QStringLiteral("SeSkinButton7"));
+    auto* strip = program.MainWindow->findChild<QWidget*>(QStringLiteral("Panel4"));
+    QCOMPARE(strip->toolTip(), QStringLiteral("не выполнен"));
+    step->click();
+    QVERIFY(QFile::exists(dialogs.PrintFile));
+    QVERIFY(log.Shown.empty());
+    QCOMPARE(strip->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(strip->toolTip(), QStringLiteral("выполнен"));
+    QCOMPARE(strip->accessibleDescription(), QStringLiteral("выполнен"));
+    QCOMPARE(step->accessibleDescription(), QStringLiteral("выполнен"));
 
     QTimer::singleShot(0, program.MainWindow, &QWidget::close);
     QCOMPARE(RunUntil([] { return false; }), 0);

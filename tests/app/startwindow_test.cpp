@@ -1,7 +1,6 @@
 #include "startwindow.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -12,14 +11,10 @@
 
 namespace {
 
-// A main window that says when it is shown and when its step 1 is pressed.
+// A main window that says when it is shown.
 class FakeMain : public QWidget {
   public:
-    explicit FakeMain(QStringList& events) : events_(events) {
-        auto* stepOne = new QPushButton(this);
-        stepOne->setObjectName(QStringLiteral("SeSkinButton4"));
-        connect(stepOne, &QPushButton::clicked, this, [this] { events_ << "step 1"; });
-    }
+    explicit FakeMain(QStringList& events) : events_(events) {}
 
   protected:
     void showEvent(QShowEvent* event) override {
@@ -29,12 +24,6 @@ class FakeMain : public QWidget {
 
   private:
     QStringList& events_;
-};
-
-class FixedSettings : public TSettingsSource {
-  public:
-    TSettings Settings;
-    TSettings CurrentSettings() const override { return Settings; }
 };
 
 // The program's event loop, with a time limit against a hang (1).
@@ -174,10 +163,8 @@ void StartedTest::handOver() {
 
     QStringList events;
     FakeMain main(events);
-    FixedSettings settings;
     TProgram program;
     program.MainWindow = &main;
-    program.Settings = &settings;
     QString askedDir;
     TStartWindow started(program, {[&](const std::string& dir) {
                                        askedDir = QString::fromStdString(dir);
@@ -210,20 +197,19 @@ void StartedTest::subjectAtStart_data() {
     QTest::newRow("Off") << false << QStringList{"main shown"};
 }
 
-// The subject window opens as the main window's step 1 opens it, once, after
-// the main window is shown.
+// The hand-over takes the main window's step 1, which opens the subject
+// window, once, after the main window is shown.
 void StartedTest::subjectAtStart() {
     QFETCH(bool, ask);
     QFETCH(QStringList, events);
     QStringList happened;
     FakeMain main(happened);
-    FixedSettings settings;
-    settings.Settings.AskSubjectAtStart = ask;
     TProgram program;
+    program.Settings.AskSubjectAtStart = ask;
     program.MainWindow = &main;
-    program.Settings = &settings;
     TStartWindow started(
         program, {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
+    started.SetStepOne([&] { happened << "step 1"; });
     QCOMPARE(RunStart(program, started), 2);
     QTest::qWait(50);  // the timer runs once only
     QCOMPARE(happened, events);
@@ -258,9 +244,7 @@ void StartedTest::mainWindowPreparedBehind() {
     QFETCH(bool, handOverFirst);
     QStringList events;
     FakeMain main(events);
-    FixedSettings settings;
     TProgram program;
-    program.Settings = &settings;
     TStartWindow started(
         program, {[](const std::string&) { return false; }, [] { return QSize(1280, 1024); }});
     started.PrepareBehind([&] {

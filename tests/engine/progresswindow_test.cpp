@@ -116,7 +116,8 @@ void AnalizTest::captions() {
     const auto* found = window.findChild<QLabel*>(label);
     QVERIFY(found);
     QCOMPARE(found->text(), text);
-    QCOMPARE(found->palette().color(QPalette::WindowText) == QColor(0, 84, 208), blue);
+    // The blue of the main window's headings.
+    QCOMPARE(found->palette().color(QPalette::WindowText) == QColor(0, 83, 208), blue);
 }
 
 void AnalizTest::boxesAndBarsFitTheWindow() {

@@ -4,7 +4,9 @@
 Each library stands on a floor. A library may include the headers of, and
 link, only libraries on lower floors; a library on the same floor is as
 forbidden as one above. The models stay free of Qt: no Qt header, no Qt
-library. The check reads the includes of every file in the folders below and
+library. The program and the module veltan with its libraries are two sides
+that share no code: no library of one side includes or links one of the
+other. The check reads the includes of every file in the folders below and
 the add_library / add_executable / target_link_libraries calls of each
 folder's CMakeLists.txt.
 
@@ -17,38 +19,53 @@ import re
 import sys
 
 # The floors, from the bottom. One row per library: its floor, its name, the
-# folder that holds its files, and whether it may use Qt.
+# folder that holds its files, whether it may use Qt, and its side: the
+# program's or the module's.
 FLOORS = [
-    # floor library               folder           Qt
-    (0, "platform_model",      "platform",      False),
-    (1, "settings_model",      "settings",      False),
-    (1, "questionnaire_model", "questionnaire", False),
-    (1, "subject_model",       "subject",       False),
-    (2, "engine_model",        "engine",        False),
-    (2, "cases_model",         "cases",         False),
-    (2, "sample_model",        "sample",        False),
-    (3, "results_model",       "results",       False),
-    (3, "library_model",       "library",       False),  # the case library
-    (3, "measure_model",       "measure",       False),  # a measured page, the options it points at
-    (4, "measure_engine",      "measure",       False),  # the measuring, on OpenCV; veltra-measure only
-    (4, "toolkit",             "toolkit",       True),   # what every window uses
-    (4, "comparison_model",    "library",       False),  # two cases compared, as a result document
-    (4, "results_print",       "results",       True),   # the result document in Qt, shared with veltra-report
-    (5, "engine_ui",           "engine",        True),   # the progress window the main window hosts
-    (6, "questionnaire_ui",    "questionnaire", True),
-    (6, "subject_ui",          "subject",       True),
-    (6, "results_ui",          "results",       True),
-    (6, "sample_ui",           "sample",        True),
-    (6, "library_ui",          "library",       True),   # the library and comparison windows
-    (6, "app_start",           "app",           True),   # the start window's drawing
-    (7, "app_ui",              "app",           True),   # the shell's own windows
-    (7, "startpicture",        "app",           True),   # renders that drawing at build time
-    (8, "Veltra",              "app",           True),   # the program: knows every window
+    # floor library               folder                 Qt     side
+    (0, "platform_model",      "platform",            False, "program"),
+    (1, "settings_model",      "settings",            False, "program"),
+    (1, "questionnaire_model", "questionnaire",       False, "program"),
+    (1, "subject_model",       "subject",             False, "program"),
+    (2, "engine_model",        "engine",              False, "program"),
+    (2, "cases_model",         "cases",               False, "program"),
+    (2, "sample_model",        "sample",              False, "program"),
+    (3, "results_model",       "results",             False, "program"),
+    (3, "library_model",       "library",             False, "program"),  # the case library
+    (3, "measure_model",       "measure",             False, "program"),  # a measured page, the options it points at
+    (3, "qtutf8",              "toolkit",             True,  "program"),  # QString and UTF-8
+    (4, "toolkit",             "toolkit",             True,  "program"),  # what every window uses
+    (4, "comparison_model",    "library",             False, "program"),  # two cases compared, as a result document
+    (4, "measure_engine",      "measure",             False, "program"),  # the measuring, on OpenCV; veltra-measure only
+    (4, "results_print",       "results",             True,  "program"),  # the result document in Qt, shared with veltra-report
+    (5, "engine_ui",           "engine",              True,  "program"),  # the progress window the main window hosts
+    (5, "veltra_measure_cli",  "tools/veltra-measure", True,  "program"),  # measures a page from the command line
+    (5, "veltra_report_cli",   "tools/veltra-report", True,  "program"),  # the report from the command line
+    (6, "questionnaire_ui",    "questionnaire",       True,  "program"),
+    (6, "subject_ui",          "subject",             True,  "program"),
+    (6, "results_ui",          "results",             True,  "program"),
+    (6, "sample_ui",           "sample",              True,  "program"),
+    (6, "library_ui",          "library",             True,  "program"),  # the library and comparison windows
+    (6, "app_start",           "app",                 True,  "program"),  # the start window's drawing
+    (6, "veltra-measure",      "tools/veltra-measure", True,  "program"),
+    (6, "veltra-report",       "tools/veltra-report", True,  "program"),
+    (7, "app_ui",              "app",                 True,  "program"),  # the shell's own windows
+    (7, "startpicture",        "app",                 True,  "program"),  # renders that drawing at build time
+    (8, "Veltra",              "app",                 True,  "program"),  # the program: knows every window
+    (8, "examplegen",          "tools/examplegen",    True,  "program"),  # draws the example pictures at build time
+    # The module veltan and what it expects of the platform.
+    (0, "ansistr",             "platform/ansistr",    False, "module"),
+    (1, "bstr",                "platform/bstr",       False, "module"),
+    (2, "parsek",              "platform/parsek",     False, "module"),
+    (2, "strimo",              "platform/strimo",     False, "module"),
+    (3, "veltan",              "module",              True,  "module"),
+    (4, "veltan-host",         "tools/veltan-host",   False, "module"),  # an example host
 ]
 
-FLOOR = {name: floor for floor, name, _, _ in FLOORS}
-QT_ALLOWED = {name: qt for _, name, _, qt in FLOORS}
-FOLDERS = sorted({folder for _, _, folder, _ in FLOORS})
+FLOOR = {name: floor for floor, name, _, _, _ in FLOORS}
+QT_ALLOWED = {name: qt for _, name, _, qt, _ in FLOORS}
+SIDE = {name: side for _, name, _, _, side in FLOORS}
+FOLDERS = sorted({folder for _, _, folder, _, _ in FLOORS})
 SOURCE_SUFFIXES = {".h", ".cpp", ".def"}
 CMAKE_KEYWORDS = {"STATIC", "SHARED", "OBJECT", "MODULE", "PUBLIC", "PRIVATE", "INTERFACE"}
 
@@ -79,7 +96,7 @@ class Tree:
 
     def read_folder(self, folder):
         directory = self.root / folder
-        here = [name for _, name, f, _ in FLOORS if f == folder]
+        here = [name for _, name, f, _, _ in FLOORS if f == folder]
         if not (directory / "CMakeLists.txt").exists():
             self.problems.append(f"{folder}/: the folder of {', '.join(here)} is missing; "
                                  "update the table")
@@ -128,8 +145,10 @@ class Tree:
         for path in files:
             self.owner.setdefault(f"{folder}/{path.name}", min(here, key=FLOOR.get))
 
-    def library_of_include(self, name):
-        for folder in FOLDERS:
+    def library_of_include(self, name, near):
+        """The library of the header `name` included from the folder `near`:
+        a header of that folder first, else the first folder holding one."""
+        for folder in [near] + FOLDERS:
             library = self.owner.get(f"{folder}/{name}")
             if library is not None:
                 return library, f"{folder}/{name}"
@@ -146,8 +165,14 @@ class Tree:
                     self.problems.append(f"{key} ({library}) includes <{header}>: "
                                          "a model library stays free of Qt")
             for name in LOCAL_INCLUDE.findall(text):
-                used, where = self.library_of_include(name)
-                if used is not None and used != library and FLOOR[used] >= FLOOR[library]:
+                used, where = self.library_of_include(name, key.rpartition("/")[0])
+                if used is None or used == library:
+                    continue
+                if SIDE[used] != SIDE[library]:
+                    self.problems.append(
+                        f"{key} ({library}) includes {where} ({used}): the program and the "
+                        "module share no code")
+                elif FLOOR[used] >= FLOOR[library]:
                     self.problems.append(
                         f"{key} ({library}, floor {FLOOR[library]}) includes {where} "
                         f"({used}, floor {FLOOR[used]}): dependencies point down only")
@@ -156,6 +181,9 @@ class Tree:
                 if is_qt(item) and not QT_ALLOWED[library]:
                     self.problems.append(f"{library} links {item}: "
                                          "a model library stays free of Qt")
+                elif item in FLOOR and item != library and SIDE[item] != SIDE[library]:
+                    self.problems.append(f"{library} links {item}: "
+                                         "the program and the module share no code")
                 elif item in FLOOR and item != library and FLOOR[item] >= FLOOR[library]:
                     self.problems.append(
                         f"{library} (floor {FLOOR[library]}) links {item} "

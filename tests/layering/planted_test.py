@@ -37,12 +37,23 @@ PLANTED = [
      "questionnaire_extra is not in the table"),
     ("NewHeaderOfModel", "questionnaire/newpart.h", "#include <QWidget>\n#include \"toolkit.h\"\n",
      "questionnaire/newpart.h (questionnaire_model) includes <QWidget>"),
+    ("ProgramIncludesModule", "app/main.cpp", '#include "veltan.h"\n',
+     "app/main.cpp (Veltra) includes module/veltan.h (veltan): the program and the module share"),
+    ("ProgramLinksModule", "app/CMakeLists.txt", "target_link_libraries(Veltra PRIVATE veltan)\n",
+     "Veltra links veltan: the program and the module share no code"),
+    ("ModuleIncludesProgram", "module/engine.cpp", '#include "answersheet.h"\n',
+     "module/engine.cpp (veltan) includes questionnaire/answersheet.h"),
+    ("ModuleLibraryBelowItsUser", "platform/bstr/bstr.cpp", '#include "parsek.h"\n',
+     "platform/bstr/bstr.cpp (bstr, floor 1) includes platform/parsek/parsek.h (parsek, floor 2)"),
+    ("ToolLinksWindow", "tools/veltra-report/CMakeLists.txt",
+     "target_link_libraries(veltra_report_cli PUBLIC results_ui)\n",
+     "veltra_report_cli (floor 5) links results_ui (floor 6)"),
 ]
 
 
 def copy_tree(source, target):
     for folder in FOLDERS:
-        (target / folder).mkdir()
+        (target / folder).mkdir(parents=True, exist_ok=True)
         for path in (source / folder).iterdir():
             if path.is_file():
                 shutil.copy(path, target / folder / path.name)

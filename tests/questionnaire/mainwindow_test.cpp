@@ -482,7 +482,7 @@ void MainWindowTest::analyse() {
     messages.Answers = {answer};
     TMainWindowFixture window;
     window.TouchSections(complete ? 0 : 7);
-    window.Settings.Values.ShowAfterAnalysis = showAfter;
+    window.program.Settings.ShowAfterAnalysis = showAfter;
     window.program.Report = "до анализа";
 
     if (command == QLatin1String("N31"))
@@ -582,9 +582,9 @@ void MainWindowTest::viewAndPrint() {
     if (changedSince) window.Click(QStringLiteral("RB1_2"));
     messages.Shown.clear();
     // The settings are read when the command runs.
-    window.Settings.Values.AnalyseBeforeShow = beforeShow;
-    window.Settings.Values.AnalyseBeforePrint = beforePrint;
-    window.Settings.Values.NoRepeatAnalysis = noRepeat;
+    window.program.Settings.AnalyseBeforeShow = beforeShow;
+    window.program.Settings.AnalyseBeforePrint = beforePrint;
+    window.program.Settings.NoRepeatAnalysis = noRepeat;
     window.program.Report = "прежний отчёт";
     const QColor panel3 = window.Indicator(3);
 
@@ -641,8 +641,8 @@ void MainWindowTest::windowDisabledWhileAnalysing() {
     QFETCH(QString, command);
     TMainWindowFixture window;
     window.TouchSections();
-    window.Settings.Values.AnalyseBeforeShow = true;
-    window.Settings.Values.AnalyseBeforePrint = true;
+    window.program.Settings.AnalyseBeforeShow = true;
+    window.program.Settings.AnalyseBeforePrint = true;
     struct TEnabledLog : QObject {
         TMainWindowFixture* Window = nullptr;
         QStringList Changes;  // "enabled/disabled, progress shown/hidden, Panel2 colour"
@@ -668,7 +668,7 @@ void MainWindowTest::windowDisabledWhileAnalysing() {
 void MainWindowTest::programResultWindow() {
     TMainWindowFixture window(true);
     window.TouchSections();
-    window.Settings.Values.ShowAfterAnalysis = true;
+    window.program.Settings.ShowAfterAnalysis = true;
     window.Press(QStringLiteral("SeSkinButton5"));
     QWidget* result = window.ResultWindow.get();
     QVERIFY(result->isVisible());
@@ -876,7 +876,7 @@ void MainWindowTest::pdfAndPreviewFromTheMenu_data() {
 void MainWindowTest::pdfAndPreviewFromTheMenu() {
     QFETCH(QString, item);
     TMainWindowFixture window;
-    window.Settings.Values.AnalyseBeforePrint = true;
+    window.program.Settings.AnalyseBeforePrint = true;
     window.program.Report = "прежний отчёт";
     QAction* action = window.Find<QAction>(item);
     QVERIFY(action);

@@ -16,12 +16,6 @@
 #include "progresswindow.h"
 #include "resultwindow.h"
 
-class TSettingsStub : public TSettingsSource {
-  public:
-    TSettings CurrentSettings() const override { return Values; }
-    TSettings Values;
-};
-
 // Counts what the commands ask of the result window; printing paints Panel4
 // green as the result window does once the document is printed.
 class TResultStub : public TResultCommands {
@@ -67,7 +61,6 @@ class TMainWindowFixture {
     explicit TMainWindowFixture(bool ownResultWindow = false) {
         program.ProgramDir = Dir.path().toStdString() + "/";
         program.Dirs = datadirs::Portable(program.ProgramDir);
-        program.Settings = &Settings;
         Analiz = std::make_unique<TProgressWindow>();
         Viewer = std::make_unique<TExampleWindow>(program, [] { return QSize(1024, 768); });
         std::unique_ptr<TResultCommands> results;
@@ -138,7 +131,6 @@ class TMainWindowFixture {
 
     QTemporaryDir Dir;
     TProgram program;
-    TSettingsStub Settings;
     std::unique_ptr<TProgressWindow> Analiz;
     std::unique_ptr<TExampleWindow> Viewer;
     std::unique_ptr<TResultWindow> ResultWindow;  // with `ownResultWindow`

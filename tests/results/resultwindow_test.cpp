@@ -30,15 +30,6 @@
 
 namespace {
 
-const QColor kLightBlue(166, 202, 240);
-const QColor kGreen(0, 128, 0);
-
-class TFakeSettings : public TSettingsSource {
-  public:
-    TSettings CurrentSettings() const override { return Settings; }
-    TSettings Settings;
-};
-
 // Stands in for the platform's dialogs; printing goes into a PDF file.
 class TFakePlatform : public TResultPlatform {
   public:
@@ -96,18 +87,15 @@ class TFakePlatform : public TResultPlatform {
     QString PdfAnswer;  // empty: the user cancels
 };
 
-// The result window with a main window holding Panel4, live settings, and
-// the platform's dialogs replaced.
+// The result window with a main window, a count of the prints it tells of,
+// and the platform's dialogs replaced.
 struct Fixture {
     Fixture() {
-        program.Settings = &settings;
         program.MainWindow = &main;
-        panel4 = new QWidget(&main);
-        panel4->setObjectName(QStringLiteral("Panel4"));
-        PaintBackground(*panel4, kLightBlue);
         platform.PdfPath = dir.filePath(QStringLiteral("print.pdf"));
         SetResultPlatform(&platform);
         window = std::make_unique<TResultWindow>(program);
+        window->SetOnPrinted([this] { ++printed; });
     }
     ~Fixture() { SetResultPlatform(nullptr); }
 
@@ -131,13 +119,11 @@ struct Fixture {
         platform.SaveAnswers.push_back(TSaveChoice{Path(name), filterIndex});
         Click("SeSkinButton2");
     }
-    QColor Panel4Colour() const { return panel4->palette().color(QPalette::Window); }
 
     QTemporaryDir dir;
     TProgram program;
-    TFakeSettings settings;
     QWidget main;
-    QWidget* panel4 = nullptr;
+    int printed = 0;  // as the result window tells
     TFakePlatform platform;
     TMessageLog messages;
     std::unique_ptr<TResultWindow> window;
@@ -483,7 +469,7 @@ class TResultWindowTest : public QObject {
         const QString path = f.Path("итог.pdf");
         QVERIFY(ReadFile(path).startsWith("%PDF"));
         QVERIFY(!f.program.ResultUnsaved);
-        QCOMPARE(f.Panel4Colour(), kLightBlue);  // saved, not printed
+        QCOMPARE(f.printed, 0);  // saved, not printed
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdfinfo.isEmpty() || pdftotext.isEmpty()) QSKIP("poppler-utils are not installed");
@@ -511,7 +497,7 @@ class TResultWindowTest : public QObject {
     }
 
     // The preview draws the document; printing from it is a print job with
-    // the copies setting, and only then does the strip turn green.
+    // the copies setting, and only then is the print told.
     void preview_data() {
         QTest::addColumn<bool>("printed");
         QTest::newRow("PrintedFromPreview") << true;
@@ -520,14 +506,14 @@ class TResultWindowTest : public QObject {
     void preview() {
         QFETCH(bool, printed);
         Fixture f;
-        f.settings.Settings.Copies = 2;
+        f.program.Settings.Copies = 2;
         f.platform.PrinterConfirmed = printed;
         f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
         f.Click("PreviewButton");
         QVERIFY(ReadFile(f.platform.PdfPath + ".preview").startsWith("%PDF"));
         QCOMPARE(QFile::exists(f.platform.PdfPath), printed);
         QCOMPARE(f.platform.DialogCopies, std::vector<int>{2});
-        QCOMPARE(f.Panel4Colour(), printed ? kGreen : kLightBlue);
+        QCOMPARE(f.printed, int{printed});
         QVERIFY(f.messages.Shown.empty());
     }
 
@@ -668,13 +654,13 @@ class TResultWindowTest : public QObject {
         QTest::addColumn<bool>("hasDefaultPrinter");
         QTest::addColumn<int>("copies");
         QTest::addColumn<bool>("printed");
-        QTest::addColumn<bool>("green");
+        QTest::addColumn<bool>("told");
         QTest::addColumn<bool>("error");
         QTest::newRow("DefaultPrinter") << false << false << true << 2 << true << true << false;
         QTest::newRow("ChosenPrinter") << true << true << false << 3 << true << true << false;
         QTest::newRow("PrintDialogCancelled")
             << true << false << true << 1 << false << false << false;
-        // Panel4 turns green only once a job was produced.
+        // A print is told only once a job was produced.
         QTest::newRow("NoPrinterInstalled")
             << false << false << false << 1 << false << false << true;
     }
@@ -684,17 +670,17 @@ class TResultWindowTest : public QObject {
         QFETCH(bool, hasDefaultPrinter);
         QFETCH(int, copies);
         QFETCH(bool, printed);
-        QFETCH(bool, green);
+        QFETCH(bool, told);
         QFETCH(bool, error);
         Fixture f;
-        f.settings.Settings.ChoosePrinter = choosePrinter;
-        f.settings.Settings.Copies = copies;
+        f.program.Settings.ChoosePrinter = choosePrinter;
+        f.program.Settings.Copies = copies;
         f.platform.PrinterConfirmed = confirmed;
         f.platform.HasDefaultPrinter = hasDefaultPrinter;
         f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
         f.Click("SeSkinButton3");
         QCOMPARE(QFile::exists(f.platform.PdfPath), printed);
-        QCOMPARE(f.Panel4Colour(), green ? kGreen : kLightBlue);
+        QCOMPARE(f.printed, int{told});
         QCOMPARE(f.platform.DialogCopies,
                  choosePrinter ? std::vector<int>{copies} : std::vector<int>{});
         QCOMPARE(f.platform.DefaultCopies,
@@ -713,11 +699,11 @@ class TResultWindowTest : public QObject {
     void printerErrorLeavesTheStrip() {
         QFETCH(bool, choosePrinter);
         Fixture f;
-        f.settings.Settings.ChoosePrinter = choosePrinter;
+        f.program.Settings.ChoosePrinter = choosePrinter;
         f.platform.PdfPath = f.Path(QStringLiteral("нет/print.pdf"));
         f.Build("Иванов", "Иван", "Петрович", "Иван общителен. ");
         f.Click("SeSkinButton3");
-        QCOMPARE(f.Panel4Colour(), kLightBlue);
+        QCOMPARE(f.printed, 0);
         QCOMPARE(f.messages.Shown.size(), 1u);
         QCOMPARE(f.messages.Shown[0].Kind, TMessageKind::Error);
         QVERIFY(f.messages.Shown[0].Text.contains(QStringLiteral("принтер сообщил об ошибке")));
