@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 
-struct TCaseSpec {
+struct TCaseRow {
     const char* Surname;
     const char* FirstName;
     TGender Gender;
@@ -30,20 +30,20 @@ struct TCaseSpec {
     std::vector<OptionId> Answers;
 };
 
-TCase MakeCase(const TCaseSpec& spec) {
+TCase MakeCase(const TCaseRow& row) {
     TCase c;
     TSubject subject;
-    StoreSubject(subject, spec.Surname, spec.FirstName, "Ивановна", spec.Gender, spec.Perspective);
+    StoreSubject(subject, row.Surname, row.FirstName, "Ивановна", row.Gender, row.Perspective);
     c.Subject = subject;
-    c.Created = spec.Created;
-    c.Modified = spec.Created;
-    c.Notes = spec.Notes;
-    c.Answers = spec.Answers;
+    c.Created = row.Created;
+    c.Modified = row.Created;
+    c.Notes = row.Notes;
+    c.Answers = row.Answers;
     return c;
 }
 
 // Four subjects, written as files named after their surnames.
-const TCaseSpec kCases[] = {
+const TCaseRow kCases[] = {
     {"Ёлкина",
      "Алёна",
      TGender::Female,
@@ -76,8 +76,8 @@ class CaseLibrary : public TTempFolderTest {
     }
     void WriteCases() {
         fs::create_directories(dir_ / "cases");
-        for (const TCaseSpec& spec : kCases)
-            ASSERT_EQ(WriteCaseFile(CaseFile(spec.Surname), MakeCase(spec)), "");
+        for (const TCaseRow& row : kCases)
+            ASSERT_EQ(WriteCaseFile(CaseFile(row.Surname), MakeCase(row)), "");
     }
     std::unique_ptr<TCaseLibrary> OpenLibrary(TThumbnailer thumbnailer = {}) {
         TCaseLibrary::TOpened opened = TCaseLibrary::Open(Db(), std::move(thumbnailer));

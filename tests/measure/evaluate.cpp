@@ -120,19 +120,19 @@ void Print(const char* group, const char* what, const std::vector<double>& error
 }
 
 void Compare(const measure::TPageMeasurement& page, const THandwritingTruth& truth,
-             const THandwritingSpec& spec, TErrors& e) {
+             const THandwritingLayout& layout, TErrors& e) {
     auto mm = [&](const std::optional<measure::TValue>& v) {
         return v ? page.Millimetres(v->Value) : std::nullopt;
     };
     e.Slant.push_back(page.SlantDeg ? std::abs(page.SlantDeg->Value - truth.SlantDeg) : 99);
-    const double px = spec.Dpi / 25.4;
+    const double px = layout.Dpi / 25.4;
     std::vector<bool> used(page.Lines.size(), false);
     for (std::size_t t = 0; t < truth.BaselineYs.size(); ++t) {
         ++e.Lines;
         int best = -1;
         for (std::size_t f = 0; f < page.Lines.size(); ++f)
             if (std::abs(page.Lines[f].BaselineYPx - truth.BaselineYs[t]) <
-                    0.4 * spec.LineSpacingMm * px &&
+                    0.4 * layout.LineSpacingMm * px &&
                 (best < 0 || std::abs(page.Lines[f].BaselineYPx - truth.BaselineYs[t]) <
                                  std::abs(page.Lines[best].BaselineYPx - truth.BaselineYs[t])))
                 best = int(f);
@@ -160,7 +160,7 @@ void Compare(const measure::TPageMeasurement& page, const THandwritingTruth& tru
         e.Margin.push_back(std::abs(*page.Millimetres(m.Bottom) - truth.MarginsMm.Bottom));
     }
     ++e.Shapes;
-    if (page.LeftMarginShape == spec.LeftShape) ++e.ShapesRight;
+    if (page.LeftMarginShape == layout.LeftShape) ++e.ShapesRight;
 }
 
 void Report(const char* group, const TErrors& e) {
@@ -209,59 +209,59 @@ int main(int argc, char** argv) {
         measure::TMarginShape::Narrowing, measure::TMarginShape::Irregular};
     std::map<std::string, TErrors> groups;
     for (int i = 0; i < pages; ++i) {
-        THandwritingSpec spec;
-        spec.PageWidthMm = 148;
-        spec.PageHeightMm = 210;
-        spec.LeftMm = 15 + i % 4 * 4;
-        spec.RightMm = 10 + i % 3 * 5;
-        spec.TopMm = 18 + i % 5 * 3;
-        spec.Dpi = kDpis[i % 3];
-        spec.SlantDeg = kSlants[i % 8];
-        spec.LineAngleDeg = kAngles[i % 6];
-        spec.LineAngleJitterDeg = i % 2 == 0 ? 0 : 1.5;
-        spec.XHeightMm = kXHeights[i % 4];
-        spec.AscenderMm = spec.XHeightMm * 0.9;
-        spec.DescenderMm = spec.XHeightMm * 0.8;
-        spec.LineSpacingMm = spec.XHeightMm * 3.2;
-        spec.WordGapMm = std::max(kGaps[(i / 2) % 4], spec.XHeightMm);
-        spec.StrokeMm = 0.3 + (i % 5) * 0.08;
-        spec.LeftShape = kShapes[(i / 3) % 4];
-        spec.RaggedMm = 3 * spec.XHeightMm;
-        spec.Cursive = i % 2 == 1;
-        spec.Seed = 1000 + i;
+        THandwritingLayout layout;
+        layout.PageWidthMm = 148;
+        layout.PageHeightMm = 210;
+        layout.LeftMm = 15 + i % 4 * 4;
+        layout.RightMm = 10 + i % 3 * 5;
+        layout.TopMm = 18 + i % 5 * 3;
+        layout.Dpi = kDpis[i % 3];
+        layout.SlantDeg = kSlants[i % 8];
+        layout.LineAngleDeg = kAngles[i % 6];
+        layout.LineAngleJitterDeg = i % 2 == 0 ? 0 : 1.5;
+        layout.XHeightMm = kXHeights[i % 4];
+        layout.AscenderMm = layout.XHeightMm * 0.9;
+        layout.DescenderMm = layout.XHeightMm * 0.8;
+        layout.LineSpacingMm = layout.XHeightMm * 3.2;
+        layout.WordGapMm = std::max(kGaps[(i / 2) % 4], layout.XHeightMm);
+        layout.StrokeMm = 0.3 + (i % 5) * 0.08;
+        layout.LeftShape = kShapes[(i / 3) % 4];
+        layout.RaggedMm = 3 * layout.XHeightMm;
+        layout.Cursive = i % 2 == 1;
+        layout.Seed = 1000 + i;
         THandwritingTruth truth;
-        const QImage clean = DrawHandwriting(spec, &truth);
+        const QImage clean = DrawHandwriting(layout, &truth);
         for (int d = 0; d < 6; ++d) {
             const auto damage = TDamage(d);
             QImage image;
             if (damage == TDamage::Ruled) {
-                THandwritingSpec ruled = spec;
+                THandwritingLayout ruled = layout;
                 ruled.RuledMm = 8;
                 image = DrawHandwriting(ruled, nullptr);
             } else {
-                image = Damaged(clean, damage, spec.Dpi, spec.Seed);
+                image = Damaged(clean, damage, layout.Dpi, layout.Seed);
             }
             if (const char* folder = std::getenv("MEASURE_EVALUATION_SAVE")) {
-                image.setDotsPerMeterX(int(std::lround(spec.Dpi / 0.0254)));
-                image.setDotsPerMeterY(int(std::lround(spec.Dpi / 0.0254)));
+                image.setDotsPerMeterX(int(std::lround(layout.Dpi / 0.0254)));
+                image.setDotsPerMeterY(int(std::lround(layout.Dpi / 0.0254)));
                 image.save(QString::asprintf("%s/page%02d-%s.png", folder, i, kDamageNames[d]));
             }
             const measure::TGreyPicture grey{image.constBits(), image.width(), image.height(),
                                              std::size_t(image.bytesPerLine())};
-            const auto page = measure::MeasurePage(grey, spec.Dpi, measure::TDpiSource::Given);
+            const auto page = measure::MeasurePage(grey, layout.Dpi, measure::TDpiSource::Given);
             TErrors errors;
-            Compare(page, truth, spec, errors);
+            Compare(page, truth, layout, errors);
             if (std::getenv("MEASURE_EVALUATION_PAGES") != nullptr)
                 std::printf(
                     "page %2d %-5s dpi %3.0f slant %6.2f/%6.2f xh %.2f/%.2f gap %.2f/%.2f "
                     "lines %zu/%zu shape %s/%s\n",
-                    i, kDamageNames[d], spec.Dpi, page.SlantDeg ? page.SlantDeg->Value : NAN,
+                    i, kDamageNames[d], layout.Dpi, page.SlantDeg ? page.SlantDeg->Value : NAN,
                     truth.SlantDeg, page.XHeightPx ? *page.Millimetres(page.XHeightPx->Value) : NAN,
                     truth.XHeightMm,
                     page.WordGapPx ? *page.Millimetres(page.WordGapPx->Value) : NAN,
                     truth.WordGapMm, page.Lines.size(), truth.BaselineYs.size(),
                     page.LeftMarginShape ? measure::ShapeName(*page.LeftMarginShape) : "-",
-                    measure::ShapeName(spec.LeftShape));
+                    measure::ShapeName(layout.LeftShape));
             Merge(groups[kDamageNames[d]], errors);
             Merge(groups[damage == TDamage::None ? "all clean" : "degraded"], errors);
         }

@@ -62,34 +62,34 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
-QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth) {
-    const double px = spec.Dpi / 25.4;  // pixels per millimetre
-    QImage image(int(std::lround(spec.PageWidthMm * px)), int(std::lround(spec.PageHeightMm * px)),
-                 QImage::Format_RGB32);
+QImage DrawHandwriting(const THandwritingLayout& layout, THandwritingTruth* truth) {
+    const double px = layout.Dpi / 25.4;  // pixels per millimetre
+    QImage image(int(std::lround(layout.PageWidthMm * px)),
+                 int(std::lround(layout.PageHeightMm * px)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (spec.RuledMm > 0) {
+    if (layout.RuledMm > 0) {
         painter.setPen(QPen(QColor(200, 200, 215), 0.15 * px));
-        for (double y = spec.RuledMm * 0.37 * px; y < image.height(); y += spec.RuledMm * px)
+        for (double y = layout.RuledMm * 0.37 * px; y < image.height(); y += layout.RuledMm * px)
             painter.drawLine(QPointF(0, y), QPointF(image.width(), y));
     }
-    const double w = spec.StrokeMm * px;
-    painter.setPen(
-        QPen(QColor(spec.Ink, spec.Ink, spec.Ink), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double w = layout.StrokeMm * px;
+    painter.setPen(QPen(QColor(layout.Ink, layout.Ink, layout.Ink), w, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
 
-    std::mt19937 random(spec.Seed);
+    std::mt19937 random(layout.Seed);
     std::normal_distribution<double> normal(0, 1);
     std::uniform_real_distribution<double> uniform(-1, 1);
     std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
     const std::vector<TGlyph> glyphs = Glyphs();
 
-    const double xh = spec.XHeightMm * px;
+    const double xh = layout.XHeightMm * px;
     // The height above the base line of the middle of a stroke at zone y.
     auto height = [&](double y) {
-        if (y <= 0) return w / 2 + y * spec.DescenderMm * px;
+        if (y <= 0) return w / 2 + y * layout.DescenderMm * px;
         if (y <= 1) return w / 2 + y * (xh - w);
-        return xh - w / 2 + (y - 1) * spec.AscenderMm * px;
+        return xh - w / 2 + (y - 1) * layout.AscenderMm * px;
     };
     const double unit = xh;  // x of the zone units
     const double letterGap = 0.35 * xh;
@@ -106,32 +106,33 @@ QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth) {
     int slantCount = 0;
     std::vector<double> gaps;
 
-    const double rightLimit = (spec.PageWidthMm - spec.RightMm) * px;
+    const double rightLimit = (layout.PageWidthMm - layout.RightMm) * px;
     const int lineCount =
-        spec.Lines > 0
-            ? spec.Lines
-            : int((spec.PageHeightMm - spec.BottomMm - spec.TopMm) / spec.LineSpacingMm) + 1;
+        layout.Lines > 0
+            ? layout.Lines
+            : int((layout.PageHeightMm - layout.BottomMm - layout.TopMm) / layout.LineSpacingMm) +
+                  1;
     for (int l = 0; l < lineCount; ++l) {
-        double start = spec.LeftMm;
+        double start = layout.LeftMm;
         const double share = lineCount > 1 ? double(l) / (lineCount - 1) : 0;
-        switch (spec.LeftShape) {
+        switch (layout.LeftShape) {
             case measure::TMarginShape::Widening:
-                start += spec.MarginDriftMm * share;
+                start += layout.MarginDriftMm * share;
                 break;
             case measure::TMarginShape::Narrowing:
-                start += spec.MarginDriftMm * (1 - share);
+                start += layout.MarginDriftMm * (1 - share);
                 break;
             case measure::TMarginShape::Irregular:
                 // Starts that jump in and out.
-                start += spec.RaggedMm * (l % 2) * (0.75 + 0.25 * uniform(random));
+                start += layout.RaggedMm * (l % 2) * (0.75 + 0.25 * uniform(random));
                 break;
             case measure::TMarginShape::Straight:
                 start += 0.2 * uniform(random);
                 break;
         }
-        const double angle = spec.LineAngleDeg + spec.LineAngleJitterDeg * uniform(random);
+        const double angle = layout.LineAngleDeg + layout.LineAngleJitterDeg * uniform(random);
         const double x0 = start * px;
-        const double y0 = (spec.TopMm + l * spec.LineSpacingMm) * px;
+        const double y0 = (layout.TopMm + l * layout.LineSpacingMm) * px;
         const double along = std::cos(Radians(angle)), rise = std::sin(Radians(angle));
         double s = 0;  // along the base line from the line's start
         double lineRight = x0;
@@ -145,18 +146,18 @@ QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth) {
                 wordWidth += glyphs[word.back()].Width * unit + (i > 0 ? letterGap : 0);
             }
             if (!firstWord) {
-                const double gap = spec.WordGapMm * (1 + spec.WordGapJitter * uniform(random));
+                const double gap = layout.WordGapMm * (1 + layout.WordGapJitter * uniform(random));
                 if (x0 + (s + gap * px + wordWidth + w) * along > rightLimit) break;
                 gaps.push_back(gap);
                 s += gap * px + w;  // between the inks' edges
             }
             firstWord = false;
-            const double jump = spec.WordJumpMm * px * normal(random);
+            const double jump = layout.WordJumpMm * px * normal(random);
             QPointF previousEnd;
             bool joined = false;
             for (std::size_t i = 0; i < word.size(); ++i) {
                 const TGlyph& glyph = glyphs[word[i]];
-                const double slant = spec.SlantDeg + spec.SlantJitterDeg * normal(random);
+                const double slant = layout.SlantDeg + layout.SlantJitterDeg * normal(random);
                 slantSum += slant;
                 ++slantCount;
                 const double shear = std::tan(Radians(slant));
@@ -175,7 +176,7 @@ QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth) {
                         lineRight = std::max(lineRight, at.x() + w / 2);
                     }
                 }
-                if (spec.Cursive && joined) {
+                if (layout.Cursive && joined) {
                     // A hairline from the previous letter's foot to this one's top.
                     const QPointF to = place({0, 0.8});
                     QPainterPath path(previousEnd);
@@ -195,12 +196,12 @@ QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth) {
     painter.end();
     std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
     found.SlantDeg = slantCount > 0 ? slantSum / slantCount : 0;
-    found.XHeightMm = spec.XHeightMm;
+    found.XHeightMm = layout.XHeightMm;
     found.WordGapMm = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    found.LineSpacingMm = spec.LineSpacingMm;  // down, between base lines at one x
+    found.LineSpacingMm = layout.LineSpacingMm;  // down, between base lines at one x
     found.MarginsMm = {left / px, (image.width() - right) / px, top / px,
                        (image.height() - bottom) / px};
-    found.StrokeMm = spec.StrokeMm;
+    found.StrokeMm = layout.StrokeMm;
     if (truth != nullptr) *truth = found;
     return image.convertToFormat(QImage::Format_Grayscale8);
 }

@@ -9,7 +9,7 @@
 
 #include "pagemeasurement.h"
 
-struct THandwritingSpec {
+struct THandwritingLayout {
     double Dpi = 300;
     double PageWidthMm = 210;
     double PageHeightMm = 297;
@@ -51,5 +51,5 @@ struct THandwritingTruth {
     double StrokeMm = 0;
 };
 
-// Draws the page `spec` describes, in grey, and what it holds into `truth`.
-QImage DrawHandwriting(const THandwritingSpec& spec, THandwritingTruth* truth);
+// Draws the page `layout` describes, in grey, and what it holds into `truth`.
+QImage DrawHandwriting(const THandwritingLayout& layout, THandwritingTruth* truth);

@@ -40,19 +40,19 @@ enum class TDpi { InFile, Given, None };
 
 struct TPageCase {
     const char* Name;
-    THandwritingSpec Spec;
+    THandwritingLayout Spec;
     TDpi Dpi;
     std::vector<OptionId> Suggested;
 };
 
-THandwritingSpec Small(THandwritingSpec spec) {
-    spec.PageWidthMm = 110;
-    spec.PageHeightMm = 120;
-    spec.LeftMm = 15;
-    spec.TopMm = 18;
-    spec.RightMm = 12;
-    spec.BottomMm = 15;
-    return spec;
+THandwritingLayout Small(THandwritingLayout layout) {
+    layout.PageWidthMm = 110;
+    layout.PageHeightMm = 120;
+    layout.LeftMm = 15;
+    layout.TopMm = 18;
+    layout.RightMm = 12;
+    layout.BottomMm = 15;
+    return layout;
 }
 
 class MeasurePage : public TTempFolderTest, public testing::WithParamInterface<TPageCase> {};
