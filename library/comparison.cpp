@@ -91,7 +91,7 @@ std::string CaseHeading(const TCase& c) {
             names += *name;
         }
     }
-    if (names.empty()) names = c.Subject ? "имя не указано" : "без испытуемого";
+    if (names.empty()) names = c.Subject ? "имя не указано" : "без тестируемого";
     return names + ", " + Date(c.Created.empty() ? c.Modified : c.Created);
 }
 

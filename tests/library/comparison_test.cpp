@@ -96,7 +96,7 @@ TEST(CaseComparison, ParagraphsSpeakOfTheirOwnSubject) {
 TEST(CaseComparison, HeadingNamesTheSubjectAndTheDate) {
     TCase none;
     EXPECT_EQ(CaseHeading(Case({})), "Петров Иван Ильич, 01.12.2026");
-    EXPECT_EQ(CaseHeading(none), "без испытуемого, дата не указана");
+    EXPECT_EQ(CaseHeading(none), "без тестируемого, дата не указана");
     none.Modified = "2025-02-03T00:00:00Z";
     none.Subject = TSubject{};
     EXPECT_EQ(CaseHeading(none), "имя не указано, 03.02.2025");
@@ -106,7 +106,7 @@ TEST(CaseComparison, TextListsSectionsThenEachSidesParagraphs) {
     EXPECT_EQ(ComparisonText(CompareCases(Case({RB1_1}), TCase{})),
               "Сравнение случаев\n"
               "Первый случай: Петров Иван Ильич, 01.12.2026\n"
-              "Второй случай: без испытуемого, дата не указана\n"
+              "Второй случай: без тестируемого, дата не указана\n"
               "\n"
               "Ответы, которые различаются\n"
               "1. Наклон почерка\n"
